@@ -1,0 +1,17 @@
+// Keyboard input turned into the frame's controls.
+//
+// The host calls onKeyboardMessage, possibly from another thread; the main
+// loop calls pollControls once per frame on the script fiber.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "app/control_binding.h"
+#include "app/control_set.h"
+
+void onKeyboardMessage(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t isExtended, int32_t isWithAlt,
+                       int32_t wasDownBefore, int32_t isUpNow);
+
+// The controls whose bindings were pressed since the previous poll.
+ControlSet pollControls(const std::vector<ControlBinding>& bindings);

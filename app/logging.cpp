@@ -1,0 +1,33 @@
+#include "app/logging.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace {
+
+constexpr const char* kLoggerName = "BrushwatchLogger";
+constexpr const char* kLogFile = "Brushwatch/log.txt";
+constexpr size_t kMaxLogFileBytes = 3 * 1024 * 1024;
+constexpr size_t kRotatedLogFiles = 2;
+
+}  // namespace
+
+void setUpLogging() {
+    try {
+        auto logger = spdlog::rotating_logger_mt(kLoggerName, kLogFile, kMaxLogFileBytes, kRotatedLogFiles);
+        spdlog::set_default_logger(logger);
+        spdlog::set_pattern("[%Y-%m-%d %H:%M:%S] [%l] %v");
+        spdlog::set_level(spdlog::level::debug);
+        spdlog::flush_on(spdlog::level::debug);
+    } catch (...) {
+        // A log we cannot write must not keep the plug-in from running. An
+        // earlier shutdown in this process may have dropped the library's own
+        // console logger, so make sure there is one to fall back on.
+        if (spdlog::default_logger_raw() == nullptr) {
+            spdlog::set_default_logger(spdlog::stdout_color_mt("console"));
+        }
+    }
+}
+
+void shutDownLogging() { spdlog::shutdown(); }

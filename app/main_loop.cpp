@@ -1,0 +1,29 @@
+#include "app/main_loop.h"
+
+#include <spdlog/spdlog.h>
+
+#include "app/control_input.h"
+#include "app/plugin_state.h"
+#include "host/host.h"
+#include "menu/category_menu.h"
+#include "menu/menu_tick.h"
+#include "tracking/tracker.h"
+
+void runFrame(PluginState& state) {
+    ControlSet controls = pollControls(state.controlBindings);
+    if (!isMenuOpen(state.menuStack) && controls.contains(Control::MENU)) {
+        spdlog::info("Menu Opened");
+        // The menu just opened must not take this press as its own MENU and close again.
+        controls.erase(Control::MENU);
+        pushMenu(state.menuStack, state.rootMenu.get());
+    }
+    menuTick(state, controls);
+    trackerTick(state);
+}
+
+void runMainLoop(PluginState& state) {
+    for (;;) {
+        runFrame(state);
+        scriptWait(0);
+    }
+}

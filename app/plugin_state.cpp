@@ -1,0 +1,18 @@
+#include "app/plugin_state.h"
+
+#include <spdlog/spdlog.h>
+
+#include "config/controls_config.h"
+#include "config/info_loader.h"
+#include "menu/category_menu.h"
+#include "menu/root_menu.h"
+
+PluginState::PluginState(const std::filesystem::path& settingsPath)
+    : options(settingsPath), infos(loadInfos(options)), controlBindings(loadControls(options)) {
+    spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",
+                 infos.size());
+    buildRootMenu(*this);
+    spdlog::info("Initialization finished");
+}
+
+PluginState::~PluginState() = default;

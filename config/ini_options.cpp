@@ -1,0 +1,5 @@
+#include "config/ini_options.h"
+
+IniOptions::IniOptions(const std::filesystem::path&) {}
+
+void IniOptions::persist(std::vector<IInfo*>) {}

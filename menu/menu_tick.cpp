@@ -1,0 +1,3 @@
+#include "menu/menu_tick.h"
+
+void menuTick(PluginState&, const ControlSet&) {}

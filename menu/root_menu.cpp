@@ -1,0 +1,3 @@
+#include "menu/root_menu.h"
+
+void buildRootMenu(PluginState&) {}

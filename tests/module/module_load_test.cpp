@@ -1,0 +1,49 @@
+// Brushwatch.so loaded by an executable that provides the host operations, the
+// way a host loads the plug-in.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "sim/sim_host.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+struct ModuleCloser {
+    void operator()(void* module) const { dlclose(module); }
+};
+using LoadedModule = std::unique_ptr<void, ModuleCloser>;
+
+TEST(LoadedModule, RegistersOnLoadRunsFramesAndUnregistersOnUnload) {
+    sim::Host& host = sim::host();
+    host.reset();
+    GameFolder folder;
+    folder.writeMinimalSettings();
+
+    LoadedModule module{dlopen(BW_MODULE_PATH, RTLD_NOW | RTLD_LOCAL)};
+    ASSERT_NE(module, nullptr) << dlerror();
+    ASSERT_EQ(host.events().size(), 2u);
+    EXPECT_EQ(host.events()[0].operation, "scriptRegister");
+    EXPECT_NE(host.events()[0].subject, nullptr);
+    EXPECT_EQ(host.events()[1].operation, "keyboardHandlerRegister");
+    const void* moduleHandle = host.events()[0].subject;
+    const void* handler = host.events()[1].subject;
+
+    for (int frame = 0; frame < 3; ++frame) {
+        ASSERT_TRUE(host.runFrame()) << host.scriptError();
+    }
+    EXPECT_EQ(host.waits(), 3u);
+    ASSERT_FALSE(folder.logLines().empty());
+    EXPECT_NE(folder.logLines().front().find("] [info] Brushwatch starting - log initialized"), std::string::npos);
+
+    module.reset();
+    ASSERT_EQ(host.events().size(), 4u);
+    EXPECT_EQ(host.events()[2].operation, "scriptUnregister");
+    EXPECT_EQ(host.events()[2].subject, moduleHandle);
+    EXPECT_EQ(host.events()[3].operation, "keyboardHandlerUnregister");
+    EXPECT_EQ(host.events()[3].subject, handler);
+    EXPECT_EQ(host.scriptStatus(), sim::ScriptStatus::Stopped);
+}
+
+}  // namespace

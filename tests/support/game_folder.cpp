@@ -1,0 +1,56 @@
+#include "tests/support/game_folder.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+GameFolder::GameFolder() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "brushwatch-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a temporary game folder");
+    }
+    path_ = pattern;
+    fs::current_path(path_);
+}
+
+GameFolder::~GameFolder() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void GameFolder::write(const fs::path& relative, std::string_view content) const {
+    const fs::path file = path_ / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::string GameFolder::read(const fs::path& relative) const {
+    std::ifstream in(path_ / relative, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool GameFolder::exists(const fs::path& relative) const { return fs::exists(path_ / relative); }
+
+std::vector<std::string> GameFolder::logLines() const {
+    std::vector<std::string> lines;
+    std::istringstream log(read("Brushwatch/log.txt"));
+    for (std::string line; std::getline(log, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void GameFolder::writeMinimalSettings() const {
+    write("Brushwatch/Brushwatch.ini",
+          "[GENERAL]\r\nlogLevel = debug\r\n\r\n[CONTROLS]\r\nMENU = 0x78\r\nSELECT = 0x0D\r\nCANCEL = 0x08\r\n"
+          "UP = 0x26\r\nDOWN = 0x28\r\nLEFT = 0x25\r\nRIGHT = 0x27\r\n");
+    write("Brushwatch/Langs/en.ini", "[GENERAL]\r\nLOCALE = en\r\n");
+}

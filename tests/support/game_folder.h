@@ -1,0 +1,33 @@
+// A game folder of its own for one test: a fresh temporary directory that is
+// the working directory while the test runs, as the game's folder is for the
+// plug-in.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // Writes `content` to `relative`, creating directories as needed.
+    void write(const std::filesystem::path& relative, std::string_view content) const;
+    std::string read(const std::filesystem::path& relative) const;
+    bool exists(const std::filesystem::path& relative) const;
+    // The lines of Brushwatch/log.txt.
+    std::vector<std::string> logLines() const;
+
+    // Minimal settings (debug log, F9 opens the menu, arrows and Enter/Backspace)
+    // and an English language file without names.
+    void writeMinimalSettings() const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};

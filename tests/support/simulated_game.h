@@ -1,0 +1,28 @@
+// The plug-in, linked in, registered with the simulated host in a fresh game
+// folder. Each test gets a world of its own and runs frames of ScriptMain.
+#pragma once
+
+#include "sim/sim_host.h"
+#include "tests/support/game_folder.h"
+
+class SimulatedGame {
+public:
+    // Registers the plug-in as loading the module would; no frame runs yet.
+    SimulatedGame();
+    // Stops the script and unregisters the plug-in, as unloading would.
+    ~SimulatedGame();
+    SimulatedGame(const SimulatedGame&) = delete;
+    SimulatedGame& operator=(const SimulatedGame&) = delete;
+
+    sim::Host& host() { return sim::host(); }
+    sim::World& world() { return sim::host().world; }
+    GameFolder& folder() { return folder_; }
+
+    // Runs `count` frames; false when the script ended before them.
+    bool runFrames(int count = 1);
+    // Presses and releases a key between two frames, as a quick tap does.
+    void tapKey(uint32_t key);
+
+private:
+    GameFolder folder_;
+};

@@ -1,0 +1,3 @@
+#include "tracking/tracker.h"
+
+void trackerTick(PluginState&) {}
