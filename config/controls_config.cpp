@@ -1,3 +1,104 @@
 #include "config/controls_config.h"
 
-std::vector<ControlBinding> loadControls(const IniOptions&) { return {}; }
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <spdlog/spdlog.h>
+
+#include "config/ini_integer.h"
+#include "config/ini_options.h"
+
+namespace {
+
+constexpr const char* kSection = "CONTROLS";
+constexpr long kLowestKeyCode = 1;
+constexpr long kHighestKeyCode = 255;
+// What a value that is not a number reads as, and is reported as.
+constexpr long kNotAKeyCode = -1;
+
+// A key name taken apart: the modifiers its prefixes ask for and the control name left over.
+struct KeyName {
+    std::string_view control;
+    bool ctrl = false;
+    bool alt = false;
+    bool shift = false;
+};
+
+KeyName splitPrefixes(std::string_view name) {
+    KeyName parsed{name};
+    std::string_view& rest = parsed.control;
+    for (;;) {
+        if (rest.starts_with("CTRL_")) {
+            spdlog::trace("Control prefix in {}", rest);
+            parsed.ctrl = true;
+            rest.remove_prefix(5);
+        } else if (rest.starts_with("ALT_")) {
+            spdlog::trace("Alt prefix in {}", rest);
+            parsed.alt = true;
+            rest.remove_prefix(4);
+        } else if (rest.starts_with("SHIFT_")) {
+            spdlog::trace("Shift prefix in {}", rest);
+            parsed.shift = true;
+            rest.remove_prefix(6);
+        } else {
+            return parsed;
+        }
+    }
+}
+
+std::string controlNames() {
+    std::string names;
+    for (const auto& member : members<Control>()) {
+        if (!names.empty()) {
+            names += ", ";
+        }
+        names += member.name;
+    }
+    return names;
+}
+
+// Every value of `key`, in the order the lines stand in the file.
+CSimpleIniA::TNamesDepend valuesOf(const CSimpleIniA& settings, const char* key) {
+    CSimpleIniA::TNamesDepend values;
+    if (!settings.GetAllValues(kSection, key, values)) {
+        spdlog::critical("Unable to retrieve items of key {} in section {} of the general ini", key, kSection);
+        throw std::runtime_error("Unable to read values from ini");
+    }
+    // SimpleIni leaves the order of a key's values undefined; the load order is the file's.
+    values.sort(CSimpleIniA::Entry::LoadOrder());
+    return values;
+}
+
+}  // namespace
+
+std::vector<ControlBinding> readControls(const CSimpleIniA& settings) {
+    // The document keeps its keys sorted case-insensitively, one entry per
+    // name whatever its letter case, spelt as it first occurs.
+    CSimpleIniA::TNamesDepend keys;
+    if (!settings.GetAllKeys(kSection, keys)) {
+        spdlog::critical("{} section missing in general ini", kSection);
+        throw std::runtime_error("Controls Section missing in ini");
+    }
+    std::vector<ControlBinding> bindings;
+    for (const CSimpleIniA::Entry& key : keys) {
+        const std::string_view name = key.pItem;
+        const KeyName parsed = splitPrefixes(name);
+        const std::optional<Control> control = fromName<Control>(parsed.control);
+        if (!control) {
+            spdlog::error("Unkown control instruction in ini file: {}. Valid values are: {}", name, controlNames());
+            continue;
+        }
+        for (const CSimpleIniA::Entry& value : valuesOf(settings, key.pItem)) {
+            const long keyCode = parseIniInteger(value.pItem, kNotAKeyCode);
+            if (keyCode < kLowestKeyCode || keyCode > kHighestKeyCode) {
+                spdlog::error("Invalid Key value in ini for key \"{}\": {}", name, keyCode);
+                continue;
+            }
+            bindings.push_back({*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
+        }
+    }
+    return bindings;
+}
+
+std::vector<ControlBinding> loadControls(const IniOptions& options) { return readControls(options.settings()); }

@@ -1,3 +1,115 @@
 #include "config/info_loader.h"
 
-std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions&) { return {}; }
+#include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+#include "catalogue/animal_info.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/category_info.h"
+#include "config/ini_file.h"
+#include "config/ini_integer.h"
+#include "config/ini_options.h"
+#include "config/state_file.h"
+#include "platform/narrow_path.h"
+
+namespace {
+
+constexpr const char* kLanguageSection = "LANG";
+constexpr long kCategoryDefault = QualityFilter::kUnset;
+constexpr long kAnimalDefault = 4;  // quality 2 and above
+
+// What one load call reads from and fills.
+struct LoadContext {
+    const CSimpleIniA& language;
+    const std::string& languagePath;  // narrow, for the log
+    const CSimpleIniA& state;
+    IInfoPersister* persister;
+    std::vector<IInfo*> allInfos;
+};
+
+std::string displayName(const LoadContext& context, const char* name) {
+    std::string shown = context.language.GetValue(kLanguageSection, name, name);
+    spdlog::trace("Read key {} in section {} in language file {}: {}", name, kLanguageSection, context.languagePath,
+                  shown);
+    return shown;
+}
+
+// A saved value that is missing or not a number gives the section's default.
+QualityFilter savedFilter(const LoadContext& context, const char* section, const char* key, long fallback) {
+    return QualityFilter(parseIniInteger(context.state.GetValue(section, key, nullptr), fallback));
+}
+
+template <class E>
+std::unique_ptr<CategoryInfo> makeCategory(LoadContext& context, E member) {
+    const char* name = nameOf<E>(toValue(member));
+    auto info = std::make_unique<CategoryInfo>(name, displayName(context, name),
+                                               savedFilter(context, kCategorySection, name, kCategoryDefault),
+                                               context.persister);
+    context.allInfos.push_back(info.get());
+    return info;
+}
+
+std::unique_ptr<AnimalInfo> makeAnimal(LoadContext& context, AnimalType type) {
+    const char* name = nameOf<AnimalType>(toValue(type));
+    const std::string key = std::to_string(toValue(type));
+    auto info = std::make_unique<AnimalInfo>(type, displayName(context, name),
+                                             savedFilter(context, kAnimalSection, key.c_str(), kAnimalDefault),
+                                             context.persister);
+    context.allInfos.push_back(info.get());
+    return info;
+}
+
+void loadLanguage(CSimpleIniA& language, const std::filesystem::path& path) {
+    if (loadIniFile(language, path).status != IniFileStatus::Loaded) {
+        spdlog::error("Failed to load the language file {}", narrowPath(path));
+        throw std::runtime_error("Error! Failed to load the language file: " + narrowPath(path));
+    }
+}
+
+void loadState(CSimpleIniA& state, const std::filesystem::path& path) {
+    const IniFileLoad load = loadIniFile(state, path);
+    if (load.status == IniFileStatus::Missing) {
+        spdlog::info("No savefile found under {}. Creating new savefile after init", narrowPath(path));
+    } else if (load.status == IniFileStatus::Unreadable) {
+        // The saved choices stay in the file for a later start that can read it.
+        spdlog::error(
+            "Savefile {} exists but cannot be read ({}). Using default filters for this run and leaving "
+            "the file untouched.",
+            narrowPath(path), load.reason);
+        state.Reset();
+    }
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
+    CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+    loadLanguage(language, options.languageFile());
+    CSimpleIniA state = makeStateDocument();
+    loadState(state, options.stateFile());
+
+    const std::string languagePath = narrowPath(options.languageFile());
+    LoadContext context{language, languagePath, state, &options, {}};
+    std::vector<std::unique_ptr<IInfo>> roots;
+    std::map<MainCategory, CategoryInfo*> mainCategoryInfos;
+    for (const MainCategory mainCategory : allMainCategories()) {
+        auto info = makeCategory(context, mainCategory);
+        mainCategoryInfos.emplace(mainCategory, info.get());
+        roots.push_back(std::move(info));
+    }
+    std::map<Category, CategoryInfo*> categoryInfos;
+    for (const auto& [category, mainCategory] : categoryMainCategory()) {
+        auto info = makeCategory(context, category);
+        categoryInfos.emplace(category, info.get());
+        mainCategoryInfos.at(mainCategory)->addChild(std::move(info));
+    }
+    for (const auto& [animalType, category] : animalTypeCategory()) {
+        categoryInfos.at(category)->addChild(makeAnimal(context, animalType));
+    }
+    options.persist(context.allInfos);
+    return roots;
+}

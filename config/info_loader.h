@@ -1,4 +1,6 @@
-// Builds the info tree from the catalogue, the language file and the saved state.
+// Builds the info tree at start-up from the catalogue, with display names from
+// the language file and quality filters from the state file, and has the whole
+// tree saved once. PluginState calls it right after IniOptions.
 #pragma once
 
 #include <memory>
@@ -8,5 +10,6 @@
 
 class IniOptions;
 
-// Returns the main-category infos in ascending order; they own the tree.
+// Returns the main-category infos in ascending order; they own the tree. Throws
+// std::runtime_error when the language file cannot be loaded.
 std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options);

@@ -1,5 +1,73 @@
 #include "config/ini_options.h"
 
-IniOptions::IniOptions(const std::filesystem::path&) {}
+#include <stdexcept>
+#include <string>
 
-void IniOptions::persist(std::vector<IInfo*>) {}
+#include <spdlog/spdlog.h>
+
+#include "config/ini_file.h"
+#include "config/language_file.h"
+#include "config/log_level.h"
+#include "platform/environment.h"
+#include "platform/narrow_path.h"
+
+namespace {
+
+constexpr const char* kGeneral = "GENERAL";
+constexpr const char* kDefaultStateFile = "Brushwatch/state.ini";
+
+void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& settingsPath) {
+    const std::string value = settings.GetValue(kGeneral, "logLevel", "");
+    if (const auto choice = logLevelFromName(value)) {
+        // Logged under the start-up level, before the new one takes effect.
+        spdlog::info("Setting loglevel to \"{}\"", choice->name);
+        spdlog::set_level(choice->level);
+        spdlog::flush_on(choice->level);
+        return;
+    }
+    spdlog::set_level(spdlog::level::info);
+    spdlog::flush_on(spdlog::level::info);
+    spdlog::warn("\"logLevel\" in ini file {} is either not present or contains invalid value \"{}\". Using default "
+                 "Info loglevel.",
+                 narrowPath(settingsPath), value);
+}
+
+std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
+    const std::string configured = settings.GetValue(kGeneral, "langFilePath", "");
+    if (configured.empty()) {
+        return detectLanguageFile();
+    }
+    spdlog::info("User provided language file path detected, overwriting automatic language detection. {}",
+                 configured);
+    return pathFromNarrow(configured);
+}
+
+std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
+    const std::filesystem::path stateFile =
+        pathFromNarrow(expandEnvironment(settings.GetValue(kGeneral, "stateFilePath", kDefaultStateFile)));
+    spdlog::debug("State file configured: {}", narrowPath(stateFile));
+    return stateFile;
+}
+
+}  // namespace
+
+IniOptions::IniOptions(const std::filesystem::path& settingsPath)
+    : settings_(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/true, /*a_bMultiLine=*/false) {
+    if (loadIniFile(settings_, settingsPath).status != IniFileStatus::Loaded) {
+        const std::string message = "Failed to load the ini file: " + narrowPath(settingsPath);
+        spdlog::critical("{}", message);
+        throw std::runtime_error(message);
+    }
+    applyLogLevel(settings_, settingsPath);
+    languageFile_ = chooseLanguageFile(settings_);
+    stateFile_ = chooseStateFile(settings_);
+
+    CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+    if (loadIniFile(language, languageFile_).status != IniFileStatus::Loaded) {
+        // Not fatal here: the info loader fails on the same file right after.
+        spdlog::error("Failed to load the language file {}", narrowPath(languageFile_));
+        return;
+    }
+    locale_ = language.GetValue(kGeneral, "LOCALE", "en");
+    spdlog::trace("Using locale {} for collation", locale_);
+}

@@ -1,0 +1,71 @@
+#include "config/ini_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/file_io.h"
+#include "platform/narrow_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+IniFileLoad unreadable(const char* reason) { return {IniFileStatus::Unreadable, reason}; }
+
+// Only a path that is plainly not there counts as missing: anything in its
+// place, or a path that cannot be checked, may hold data that must survive.
+IniFileLoad openFailure(const fs::path& path, int openError) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found) {
+        return {IniFileStatus::Missing, {}};
+    }
+    return {IniFileStatus::Unreadable, std::strerror(openError)};
+}
+
+}  // namespace
+
+IniFileLoad loadIniFile(CSimpleIniA& document, const fs::path& path) {
+    // Checked before opening: a directory reads as endless, a pipe blocks the open.
+    std::error_code statusError;
+    const fs::file_status status = fs::status(path, statusError);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return unreadable("it is not a regular file");
+    }
+    errno = 0;
+    const UniqueFile file = openFile(path, "rb");
+    if (!file) {
+        return openFailure(path, errno);
+    }
+    if (std::fseek(file.get(), 0, SEEK_END) != 0) {
+        return unreadable("its size cannot be found");
+    }
+    const long length = std::ftell(file.get());
+    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
+        return unreadable("its size cannot be found");
+    }
+    if (length == 0) {
+        return {IniFileStatus::Loaded, {}};
+    }
+    const auto size = static_cast<std::size_t>(length);
+    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size + 1]);
+    if (!buffer) {
+        return unreadable("it is too large to hold in memory");
+    }
+    if (std::fread(buffer.get(), 1, size, file.get()) != size) {
+        return unreadable("it cannot be read to its end");
+    }
+    buffer[size] = '\0';
+    if (std::memchr(buffer.get(), '\0', size) != nullptr) {
+        spdlog::warn("File {} contains NUL bytes; everything after the first one is ignored", narrowPath(path));
+    }
+    if (document.LoadData(buffer.get(), size) < 0) {
+        return unreadable("its contents cannot be parsed");
+    }
+    return {IniFileStatus::Loaded, {}};
+}

@@ -1,0 +1,15 @@
+// The state file's document options and sections, shared by the info loader
+// that reads the saved filters and the writer that saves them.
+#pragma once
+
+#include "platform/simple_ini.h"
+
+// Filters of main categories and categories, keyed by member name.
+inline constexpr const char* kCategorySection = "CATEGORY_RARITY";
+// Filters of animal types, keyed by the model hash in unsigned decimal.
+inline constexpr const char* kAnimalSection = "ANIMAL_RARITY";
+
+// An empty state document: narrow text, one value per key, single-line values.
+inline CSimpleIniA makeStateDocument() {
+    return CSimpleIniA(/*a_bIsUtf8=*/false, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+}

@@ -1,0 +1,16 @@
+// Faults that tests put into the plug-in's file access, standing in for what a
+// test running as root cannot provoke: a file locked by another program, a disk
+// that fills up half-way through a write. The plug-in itself never sets them.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+struct FileFaults {
+    std::filesystem::path unreadableFile;      // opening exactly this path for reading fails
+    std::optional<std::size_t> writableBytes;  // writes fail once this many more bytes are written
+};
+
+// The process's faults; empty unless a test set them.
+FileFaults& fileFaults();

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/info_loader.h"
+#include "config/ini_options.h"
+#include "tests/config/config_world.h"
+#include "tests/support/simulated_game.h"
+
+namespace {
+
+using spdlog::level::level_enum;
+namespace level = spdlog::level;
+
+struct SettingsCase {
+    const char* name;
+    std::optional<std::string> general;  // the GENERAL section's lines; none: no such section
+    int32_t gameLanguage;
+    std::vector<std::string> languageCodes;  // Langs/<code>.ini files present, each naming its code as LOCALE
+    const char* languageFile;
+    const char* stateFile;
+    const char* locale;
+    level_enum levelAfter;
+    std::vector<LogLine> expectedLines;
+};
+
+class SettingsFile : public ConfigTest {};
+
+TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
+    setenv("BW_TEST_SAVES", "Saves", 1);
+    unsetenv("BW_TEST_UNDEFINED");
+    const std::string invalidLevel =
+        "\"logLevel\" in ini file Brushwatch/Brushwatch.ini is either not present or contains invalid value \"{}\". "
+        "Using default Info loglevel.";
+    const std::vector<SettingsCase> cases{
+        {"no GENERAL section",
+         std::nullopt,
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::info,
+         {{level::warn, fmt::format(fmt::runtime(invalidLevel), "")}, {level::info, "Detected language \"en\""}}},
+        {"logLevel off still announces itself",
+         "logLevel = off\r\n",
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::off,
+         {{level::info, "Setting loglevel to \"off\""}}},
+        {"logLevel Info is not a level name",
+         "logLevel = Info\r\n",
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::info,
+         {{level::warn, fmt::format(fmt::runtime(invalidLevel), "Info")}}},
+        {"logLevel warn is logged as warning",
+         "logLevel = warn\r\n",
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::warn,
+         {{level::info, "Setting loglevel to \"warning\""}}},
+        {"game language 11 is Spanish",
+         "logLevel = trace\r\n",
+         11,
+         {"en", "es"},
+         "Brushwatch/Langs/es.ini",
+         "Brushwatch/state.ini",
+         "es",
+         level::trace,
+         {{level::info, "Detected language \"es\""},
+          {level::debug, "Using language file Brushwatch/Langs/es.ini"},
+          {level::trace, "Using locale es for collation"}}},
+        {"game language 42 is English",
+         "logLevel = trace\r\n",
+         42,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::trace,
+         {{level::info, "Detected language \"en\""}}},
+        {"German without its file falls back to English",
+         "logLevel = trace\r\n",
+         2,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::trace,
+         {{level::warn,
+           "No translation file found for language code \"de\". Fallback to english translation with "
+           "file Brushwatch/Langs/en.ini"}}},
+        {"a configured language file is taken unchecked",
+         "logLevel = trace\r\nlangFilePath = Langs/none.ini\r\n",
+         0,
+         {"en"},
+         "Langs/none.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::trace,
+         {{level::info,
+           "User provided language file path detected, overwriting automatic language detection. Langs/none.ini"},
+          {level::err, "Failed to load the language file Langs/none.ini"}}},
+        {"a defined variable in the state path is expanded",
+         "stateFilePath = %BW_TEST_SAVES%/state.ini\r\n",
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Saves/state.ini",
+         "en",
+         level::info,
+         {}},
+        {"an undefined variable stays as written",
+         "logLevel = debug\r\nstateFilePath = %BW_TEST_UNDEFINED%/s.ini\r\n",
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "%BW_TEST_UNDEFINED%/s.ini",
+         "en",
+         level::debug,
+         {{level::debug, "State file configured: %BW_TEST_UNDEFINED%/s.ini"}}},
+        {"LOCALE comes from the language file only",
+         "LOCALE = pt\r\n",
+         1,
+         {"en", "fr"},
+         "Brushwatch/Langs/fr.ini",
+         "Brushwatch/state.ini",
+         "fr",
+         level::info,
+         {}},
+    };
+    for (const SettingsCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder rowFolder;
+        log.clear();
+        spdlog::set_level(level::debug);
+        sim::host().world.gameLanguage = row.gameLanguage;
+        rowFolder.write(kSettingsFile,
+                        (row.general ? "[GENERAL]\r\n" + *row.general : "") + "[CONTROLS]\r\nUP = 38\r\n");
+        for (const std::string& code : row.languageCodes) {
+            rowFolder.write("Brushwatch/Langs/" + code + ".ini", "[GENERAL]\r\nLOCALE = " + code + "\r\n");
+        }
+
+        const IniOptions options(kSettingsFile);
+
+        EXPECT_EQ(options.languageFile(), row.languageFile);
+        EXPECT_EQ(options.stateFile(), row.stateFile);
+        EXPECT_STREQ(options.locale(), row.locale);
+        EXPECT_EQ(spdlog::get_level(), row.levelAfter);
+        const auto lines = log.lines();
+        for (const LogLine& expected : row.expectedLines) {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+        }
+        if (row.levelAfter == level::off) {
+            EXPECT_EQ(lines.size(), 1u) << "nothing is logged once the level is off";
+        }
+    }
+}
+
+TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
+    struct Case {
+        const char* name;
+        bool directory;  // a directory where the file should be
+    };
+    for (const Case row : {Case{"missing", false}, Case{"a directory in its place", true}}) {
+        SCOPED_TRACE(row.name);
+        GameFolder rowFolder;
+        log.clear();
+        if (row.directory) {
+            std::filesystem::create_directories(kSettingsFile);
+        }
+        try {
+            IniOptions options(kSettingsFile);
+            ADD_FAILURE() << "construction succeeded";
+        } catch (const std::runtime_error& error) {
+            EXPECT_STREQ(error.what(), "Failed to load the ini file: Brushwatch/Brushwatch.ini");
+        }
+        EXPECT_EQ(log.lines(),
+                  (std::vector<LogLine>{{level::critical, "Failed to load the ini file: Brushwatch/Brushwatch.ini"}}));
+    }
+}
+
+TEST_F(SettingsFile, MissingLanguageFileEndsTheInfoLoad) {
+    writeSettings("langFilePath = Langs/none.ini\r\n");
+    IniOptions options(kSettingsFile);
+    log.clear();
+    try {
+        loadInfos(options);
+        ADD_FAILURE() << "loading succeeded";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Error! Failed to load the language file: Langs/none.ini");
+    }
+    EXPECT_EQ(log.lines(), (std::vector<LogLine>{{level::err, "Failed to load the language file Langs/none.ini"}}));
+    EXPECT_FALSE(folder.exists(kStateFile));
+}
+
+TEST(StartUpFailure, EndsScriptMainWithTheLoggedText) {
+    struct Case {
+        const char* name;
+        bool settings;  // write a settings file that names a missing language file
+        const char* error;
+        const char* logLine;
+    };
+    const Case cases[]{
+        {"no settings file", false, "Failed to load the ini file: Brushwatch/Brushwatch.ini",
+         "[critical] Failed to load the ini file: Brushwatch/Brushwatch.ini"},
+        {"no language file", true, "Error! Failed to load the language file: Langs/none.ini",
+         "[error] Failed to load the language file Langs/none.ini"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        LogCapture keepsTheDefaultLogger;  // the plug-in's run ends with dropping every logger
+        SimulatedGame game;
+        if (row.settings) {
+            game.folder().write(kSettingsFile,
+                                "[GENERAL]\r\nlangFilePath = Langs/none.ini\r\n[CONTROLS]\r\nMENU = 0x78\r\n");
+        }
+        game.runFrames(2);
+        EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Failed);
+        EXPECT_EQ(game.host().scriptError(), row.error);
+        const auto lines = game.folder().logLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(row.logLine), std::string::npos) << lines.back();
+    }
+}
+
+}  // namespace
