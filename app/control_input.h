@@ -10,6 +10,8 @@
 #include "app/control_binding.h"
 #include "app/control_set.h"
 
+// The host's keyboard handler: records first key-downs and real key-ups in the
+// key state store; auto-repeats, stray key-ups and codes of 256 and above are ignored.
 void onKeyboardMessage(uint32_t key, uint16_t repeats, uint8_t scanCode, int32_t isExtended, int32_t isWithAlt,
                        int32_t wasDownBefore, int32_t isUpNow);
 

@@ -1,0 +1,141 @@
+#include "config/controls_config.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "config/ini_options.h"
+#include "sim/sim_host.h"
+#include "tests/controls/log_capture.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+using spdlog::level::critical;
+using spdlog::level::err;
+using spdlog::level::trace;
+
+constexpr const char* kValidNames = "SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU";
+
+std::string unknownControl(const std::string& name) {
+    return "Unkown control instruction in ini file: " + name + ". Valid values are: " + kValidNames;
+}
+
+std::string invalidValue(const std::string& name, long value) {
+    return "Invalid Key value in ini for key \"" + name + "\": " + std::to_string(value);
+}
+
+// The settings document as the plug-in opens it: multi-key, UTF-8, case-insensitive names.
+struct Settings {
+    explicit Settings(const std::string& text) { EXPECT_EQ(ini.LoadData(text), SI_OK); }
+    CSimpleIniA ini{true, true, false};
+};
+
+ControlBinding bind(Control control, int32_t keyCode, bool ctrl = false, bool alt = false, bool shift = false) {
+    return {control, keyCode, ctrl, alt, shift};
+}
+
+struct ControlsCase {
+    const char* name;
+    const char* section;  // the CONTROLS section's entries
+    std::vector<ControlBinding> bindings;
+    std::vector<LogLine> log;
+};
+
+TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
+    const std::vector<ControlsCase> cases = {
+        {"hexadecimal key code", "MENU = 0x72\n", {bind(Control::MENU, 114)}, {}},
+        {"upper-case hex prefix", "MENU = 0X72\n", {bind(Control::MENU, 114)}, {}},
+        {"decimal key code", "MENU = 114\n", {bind(Control::MENU, 114)}, {}},
+        {"repeated key keeps file order", "UP = 38\nUP = 87\n", {bind(Control::UP, 38), bind(Control::UP, 87)}, {}},
+        {"repeated key with another key between",
+         "UP = 87\nDOWN = 40\nUP = 38\n",
+         {bind(Control::DOWN, 40), bind(Control::UP, 87), bind(Control::UP, 38)},
+         {}},
+        {"letter-case variants are one name spelt as first written",
+         "UP = 38\nup = 87\n",
+         {bind(Control::UP, 38), bind(Control::UP, 87)},
+         {}},
+        {"a lower-case first spelling hides the upper-case lines", "Up = 38\nUP = 87\n", {}, {{err, unknownControl("Up")}}},
+        {"shift and ctrl prefixes",
+         "SHIFT_CTRL_SELECT = 13\n",
+         {bind(Control::SELECT, 13, true, false, true)},
+         {{trace, "Shift prefix in SHIFT_CTRL_SELECT"}, {trace, "Control prefix in CTRL_SELECT"}}},
+        {"repeated prefix sets its modifier once",
+         "CTRL_CTRL_SELECT = 13\n",
+         {bind(Control::SELECT, 13, true)},
+         {{trace, "Control prefix in CTRL_CTRL_SELECT"}, {trace, "Control prefix in CTRL_SELECT"}}},
+        {"names come in alphabetical order whatever the file order",
+         "CANCEL = 8\nALT_MENU = 0x78\n",
+         {bind(Control::MENU, 0x78, false, true), bind(Control::CANCEL, 8)},
+         {{trace, "Alt prefix in ALT_MENU"}}},
+        {"lower-case prefix is not a prefix", "ctrl_MENU = 114\n", {}, {{err, unknownControl("ctrl_MENU")}}},
+        {"control names are case-sensitive", "Menu = 114\n", {}, {{err, unknownControl("Menu")}}},
+        {"a prefix alone names no control",
+         "CTRL_ = 114\n",
+         {},
+         {{trace, "Control prefix in CTRL_"}, {err, unknownControl("CTRL_")}}},
+        {"unknown name does not stop the others",
+         "JUMP = 32\nSELECT = 13\n",
+         {bind(Control::SELECT, 13)},
+         {{err, unknownControl("JUMP")}}},
+        {"bad values are reported one by one and good ones still count",
+         "LEFT = 0\nLEFT = 256\nLEFT = -5\nLEFT = 37a\nLEFT =\nLEFT = 37\n",
+         {bind(Control::LEFT, 37)},
+         {{err, invalidValue("LEFT", 0)},
+          {err, invalidValue("LEFT", 256)},
+          {err, invalidValue("LEFT", -5)},
+          {err, invalidValue("LEFT", -1)},
+          {err, invalidValue("LEFT", -1)}}},
+        {"range ends are keys", "RIGHT = 1\nRIGHT = 0xFF\n", {bind(Control::RIGHT, 1), bind(Control::RIGHT, 255)}, {}},
+        {"empty section", "", {}, {}},
+    };
+    for (const ControlsCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        Settings settings(std::string("[CONTROLS]\n") + row.section);
+        LogCapture log;
+        EXPECT_EQ(readControls(settings.ini), row.bindings);
+        EXPECT_EQ(log.lines(), row.log);
+    }
+}
+
+TEST(ControlsConfig, MissingSectionIsLoggedAndStopsStartUp) {
+    Settings settings("[GENERAL]\nlogLevel = debug\n");
+    LogCapture log;
+    try {
+        readControls(settings.ini);
+        FAIL() << "a settings file without controls was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Controls Section missing in ini");
+    }
+    EXPECT_EQ(log.lines(), (std::vector<LogLine>{{critical, "CONTROLS section missing in general ini"}}));
+}
+
+TEST(ControlsConfig, ShippedSettingsBindEveryControlWithoutComplaint) {
+    CSimpleIniA ini(true, true, false);
+    ASSERT_EQ(ini.LoadFile(BW_DATA_DIR "/Brushwatch.ini"), SI_OK);
+    LogCapture log;
+    const std::vector<ControlBinding> bindings = readControls(ini);
+    EXPECT_EQ(log.lines(), std::vector<LogLine>{});
+    for (const auto& member : members<Control>()) {
+        SCOPED_TRACE(member.name);
+        EXPECT_TRUE(std::ranges::any_of(bindings, [&](const ControlBinding& b) { return b.control == member.value; }));
+    }
+    EXPECT_EQ(bindings.front(), bind(Control::CANCEL, 0x08)) << "names in alphabetical order, values in file order";
+}
+
+TEST(ControlsConfig, LoadControlsReadsTheSettingsDocumentOfTheOptions) {
+    sim::host().reset();
+    GameFolder folder;
+    folder.writeMinimalSettings();
+    folder.write("Brushwatch/Brushwatch.ini",
+                 "[GENERAL]\r\nlogLevel = debug\r\n[CONTROLS]\r\nUP = 0x26\r\nMENU = 0x78\r\nup = 0x68\r\n");
+    const IniOptions options("Brushwatch/Brushwatch.ini");
+    EXPECT_EQ(loadControls(options),
+              (std::vector<ControlBinding>{bind(Control::MENU, 0x78), bind(Control::UP, 0x26), bind(Control::UP, 0x68)}));
+}
+
+}  // namespace
