@@ -1,3 +1,181 @@
 #include "tracking/tracker.h"
 
-void trackerTick(PluginState&) {}
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "app/plugin_state.h"
+#include "catalogue/animal_info.h"
+#include "host/host.h"
+#include "host/native.h"
+
+namespace {
+
+constexpr Native kGetPlayerIndex{0x217e9dc48139933d, "getPlayerIndex"};
+constexpr Native kGetPlayerPed{0x096275889b8e0ee0, "getPlayerPed"};
+constexpr Native kEntityExists{0xd42bd6eb2e0f1677, "entityExists"};
+constexpr Native kIsPlayerActive{0x7964097fce4c244b, "isPlayerActive"};
+constexpr Native kIsPedHuman{0xb980061da992779d, "isPedHuman"};
+constexpr Native kGetEntityModel{0x964000d355219fc0, "getEntityModel"};
+constexpr Native kGetPedQuality{0x7bcc6087d130312a, "getPedQuality"};
+constexpr Native kIsEntityDead{0x7d5b1f88e7504bba, "isEntityDead"};
+constexpr Native kBlipExists{0xe9f676788f8d5e1e, "blipExists"};
+constexpr Native kGetEntityCoords{0xa86d5f069399f44d, "getEntityCoords"};
+constexpr Native kSetBlipCoords{0x4ff674f5e23d49ce, "setBlipCoords"};
+constexpr Native kIsPedExcluded{0x9fa00e2fc134a9d0, "isPedExcluded"};
+constexpr Native kAddBlipForEntity{0x23f74c2fda6e7c61, "addBlipForEntity"};
+constexpr Native kAddBlipModifier{0x662d364abf16de2f, "addBlipModifier"};
+constexpr Native kGetHashKey{0xfd340785adf8cfb7, "getHashKey"};
+constexpr Native kSetBlipSprite{0x74f74d3207ed525c, "setBlipSprite"};
+constexpr Native kSetBlipScale{0xd38744167b2fa257, "setBlipScale"};
+constexpr Native kSetBlipName{0x9cb1a1623062f402, "setBlipName"};
+constexpr Native kRemoveBlip{0xf2c3c9da47aaa54a, "removeBlip"};
+
+constexpr uint32_t kIgnoredModel = 0xF6DB2E94;   // enumerated like an animal, never given a blip
+constexpr uint32_t kAnimalBlipStyle = 0x63351D54;  // blip style hash for addBlipForEntity
+constexpr float kAnimalBlipScale = 0.8f;          // relative to the game's default blip size
+
+// The blip modifier that shows a ped's pelt quality.
+uint32_t qualityModifier(int quality) {
+    if (quality <= 0) {
+        return 0xA2814CC7;
+    }
+    return quality == 1 ? 0xF91DD38D : 0xA5C4F725;
+}
+
+// The game's hash of the "blip_animal" sprite, asked once per process.
+uint32_t animalBlipSprite() {
+    static const uint32_t sprite = callNative<uint32_t>(kGetHashKey, "blip_animal");
+    return sprite;
+}
+
+// The peds whose blip stays after this tick. Filled in ped order, then sorted
+// once so the sweep can look entries up without a node allocation per ped.
+class SeenPeds {
+public:
+    SeenPeds() { handles_.reserve(worldPedCapacity); }
+    void clear() { handles_.clear(); }
+    void add(int32_t ped) { handles_.push_back(ped); }
+    void seal() { std::ranges::sort(handles_); }
+    bool contains(int32_t ped) const { return std::ranges::binary_search(handles_, ped); }
+
+private:
+    std::vector<int32_t> handles_;
+};
+
+// Per-tick working memory, kept between ticks so a frame allocates nothing;
+// both are emptied at the start of every tick, so no data crosses ticks. Only
+// the script fiber ticks, so one instance serves. Not thread_local: a
+// thread-local object with a destructor would pin the module in memory until
+// the script's thread ends, and unloading could then not unregister it.
+struct TickBuffers {
+    std::array<int, worldPedCapacity> peds{};  // ped handles as the game wrote them
+    SeenPeds seenPeds;
+};
+
+TickBuffers& tickBuffers() {
+    static TickBuffers buffers;
+    return buffers;
+}
+
+void createBlip(PluginState& state, int32_t ped, const AnimalInfo& info, int quality, SeenPeds& seenPeds) {
+    spdlog::trace("Creating new blip for ped {:x}:{}", ped, info.getName());
+    const int32_t blip = callNative<int32_t>(kAddBlipForEntity, kAnimalBlipStyle, ped);
+    state.trackedPeds.emplace(ped, blip);
+    seenPeds.add(ped);
+    callNative(kAddBlipModifier, blip, qualityModifier(quality));
+    callNative(kSetBlipSprite, blip, animalBlipSprite(), true);
+    callNative(kSetBlipScale, blip, kAnimalBlipScale);
+    callNative(kSetBlipName, blip, info.getName().c_str());
+}
+
+// The work for one enumerated ped. Most peds read are humans or not tracked
+// animals, so those cost at most two natives and one lookup.
+void updatePed(PluginState& state, int32_t ped, SeenPeds& seenPeds) {
+    if (callNative<bool>(kIsPedHuman, ped)) {
+        return;
+    }
+    const auto model = callNative<uint32_t>(kGetEntityModel, ped);
+    if (model == kIgnoredModel) {
+        return;
+    }
+    const auto found = state.animalInfosByType.find(model);
+    if (found == state.animalInfosByType.end()) {
+        return;
+    }
+    const AnimalInfo& info = *found->second;
+    const int quality = callNative<int32_t>(kGetPedQuality, ped);
+    const bool accepted = info.acceptsQuality(quality);
+
+    const auto tracked = state.trackedPeds.find(ped);
+    if (tracked != state.trackedPeds.end()) {
+        int32_t& blip = tracked->second;
+        if (accepted && !callNative<bool>(kIsEntityDead, ped)) {
+            // A blip the game dropped is left to the sweep; a later tick makes a new one.
+            if (!callNative<bool>(kBlipExists, blip)) {
+                return;
+            }
+            const auto at = callNative<Vector3>(kGetEntityCoords, ped, true, false);
+            callNative(kSetBlipCoords, blip, at.x, at.y, at.z);
+            seenPeds.add(ped);
+            return;
+        }
+        spdlog::trace("Removing ped for entity that is either dead or no longer matching the quality filter ({})",
+                      info.getName());
+        // The entry stays for the sweep, which erases it since the ped is not seen.
+        callNative(kRemoveBlip, &blip);
+        return;
+    }
+
+    if (!accepted || callNative<bool>(kIsPedExcluded, ped) || callNative<bool>(kIsEntityDead, ped)) {
+        return;
+    }
+    createBlip(state, ped, info, quality, seenPeds);
+}
+
+// Removes the blips of tracked peds that were not seen in this tick. For a
+// blip updatePed already removed, the stored handle is 0 by now; the game
+// ignores removing handle 0, so the second call is harmless.
+void sweep(PluginState& state, const SeenPeds& seenPeds) {
+    for (auto entry = state.trackedPeds.begin(); entry != state.trackedPeds.end();) {
+        if (seenPeds.contains(entry->first)) {
+            ++entry;
+            continue;
+        }
+        spdlog::trace("Removing no longer valid blip");
+        callNative(kRemoveBlip, &entry->second);
+        entry = state.trackedPeds.erase(entry);
+    }
+}
+
+}  // namespace
+
+void trackerTick(PluginState& state) {
+    const auto player = callNative<int32_t>(kGetPlayerIndex);
+    const auto playerPed = callNative<int32_t>(kGetPlayerPed);
+    // Without a live, active player nothing is touched: blips stay as they are.
+    if (!callNative<bool>(kEntityExists, playerPed) || !callNative<bool>(kIsPlayerActive, player)) {
+        return;
+    }
+
+    TickBuffers& buffers = tickBuffers();
+    buffers.peds.fill(0);
+    // A host that claims more handles than the array holds must not make us read past it.
+    const int count = std::min(worldGetAllPeds(buffers.peds.data(), worldPedCapacity), worldPedCapacity);
+    if (count >= 1000) {
+        spdlog::debug("Read {} peds in tick. Consider increasing the read ped count", count);
+    } else {
+        spdlog::trace("Read {} peds in tick", count);
+    }
+
+    SeenPeds& seenPeds = buffers.seenPeds;
+    seenPeds.clear();
+    for (int i = 0; i < count; ++i) {
+        updatePed(state, buffers.peds[static_cast<size_t>(i)], seenPeds);
+    }
+    seenPeds.seal();
+    sweep(state, seenPeds);
+}
