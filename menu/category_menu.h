@@ -1,9 +1,27 @@
-// Placeholder until the menu framework lands.
+// The menu the plug-in builds: the root menu and every sub-menu, each owning
+// its rows.
+//
+// The menu tree is built once at start-up; rows are only ever appended.
 #pragma once
 
-class IMenu {
-public:
-    virtual ~IMenu() = default;
-};
+#include <cstdint>
+#include <memory>
+#include <vector>
 
-class CategoryMenu : public IMenu {};
+#include "menu/menu_base.h"
+
+class CategoryMenu final : public MenuBase {
+public:
+    // Takes over `title` (may be null); `width` and `rowHeight` are screen fractions.
+    CategoryMenu(std::unique_ptr<IMenuItem> title, float width, float rowHeight);
+    ~CategoryMenu() override;
+
+    // Takes over `item` and appends it as the last row.
+    void addItem(std::unique_ptr<IMenuItem> item);
+
+    IMenuItem& getItem(uint64_t index) const override;
+    uint64_t getItemCount() const override;
+
+private:
+    std::vector<std::unique_ptr<IMenuItem>> items_;
+};

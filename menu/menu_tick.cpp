@@ -1,3 +1,19 @@
 #include "menu/menu_tick.h"
 
-void menuTick(PluginState&, const ControlSet&) {}
+#include "app/plugin_state.h"
+#include "menu/imenu.h"
+#include "menu/menu_layout.h"
+
+void menuTick(PluginState& state, const ControlSet& controls) { tickMenus(state.menuStack, controls); }
+
+void tickMenus(MenuStack& stack, const ControlSet& controls) {
+    if (stack.empty()) {
+        return;
+    }
+    stack.front()->setPosition(menu_layout::kRootLeft, menu_layout::kRootTop);
+    // Bottom to top: a parent places its open sub-menu while it draws.
+    for (IMenu* menu : stack) {
+        menu->draw();
+    }
+    stack.back()->handleInput(controls, stack);
+}

@@ -1,3 +1,44 @@
 #include "menu/root_menu.h"
 
-void buildRootMenu(PluginState&) {}
+#include <algorithm>
+#include <utility>
+
+#include <spdlog/spdlog.h>
+
+#include "app/plugin_state.h"
+#include "catalogue/animal_info.h"
+#include "menu/category_menu.h"
+#include "menu/collation.h"
+#include "menu/menu_item_title.h"
+#include "menu/menu_layout.h"
+
+std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
+                                            std::unordered_map<uint32_t, AnimalInfo*>& animalInfosByType) {
+    std::vector<std::unique_ptr<IMenuItem>> items;
+    items.reserve(infos.size());
+    for (const auto& info : infos) {
+        spdlog::debug("Info entry {} with key {}", info->getName(), info->getKey());
+        items.push_back(info->createMenuItem());
+        spdlog::debug("Menu item created for {}", info->getName());
+        const std::vector<AnimalInfo*> animals = info->getAnimalInfos();
+        spdlog::debug("Read {} animal infos for entry {}", animals.size(), info->getName());
+        for (AnimalInfo* animal : animals) {
+            animalInfosByType.try_emplace(toValue(animal->getAnimalType()), animal);
+        }
+    }
+    const Collator collator = createCollator(locale);
+    spdlog::debug("Sorting {} menu entries", items.size());
+    std::ranges::sort(items,
+                      [&collator](const auto& a, const auto& b) { return collatorLess(collator, a->getText(), b->getText()); });
+    auto root = std::make_unique<CategoryMenu>(std::make_unique<MenuItemTitle>("BRUSHWATCH"), menu_layout::kMenuWidth,
+                                               menu_layout::kMenuRowHeight);
+    spdlog::debug("Adding {} items to main menu", items.size());
+    for (auto& item : items) {
+        root->addItem(std::move(item));
+    }
+    return root;
+}
+
+void buildRootMenu(PluginState& state) {
+    state.rootMenu = buildMenuTree(state.infos, state.options.locale(), state.animalInfosByType);
+}

@@ -1,7 +1,23 @@
-// Builds the menu tree from the info tree at start-up.
+// Builds the menu tree from the info tree, once, while the plug-in's state is
+// constructed at start-up.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class AnimalInfo;
+class CategoryMenu;
+class IInfo;
 struct PluginState;
 
-// Creates every menu item, fills animalInfosByType and sets rootMenu.
+// The root menu titled "BRUSHWATCH" with one row per info of `infos`, sorted
+// by the collation of `locale`, and every sub-menu below. Enters each animal
+// info into `animalInfosByType` under its model hash; the first of a repeated
+// type stays.
+std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
+                                            std::unordered_map<uint32_t, AnimalInfo*>& animalInfosByType);
+
+// buildMenuTree on the state's infos and locale; sets rootMenu.
 void buildRootMenu(PluginState& state);
