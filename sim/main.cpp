@@ -1,52 +1,37 @@
-// brushwatch-sim: loads Brushwatch.so the way the game loads the plug-in, runs
-// frames of a small simulated world in a game folder, and reports what
-// happened.
+// brushwatch-sim: loads Brushwatch.so the way the game loads the plug-in,
+// plays a scenario (the built-in one unless --scenario names a file) in a game
+// folder, and reports what the plug-in did: blips, menus, state file, log,
+// and a screenshot of one frame. --interactive drives the menu from the
+// terminal instead.
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
-#include <vector>
 
+#include "sim/control_keys.h"
+#include "sim/default_scenario.h"
+#include "sim/ini_section.h"
+#include "sim/recorder.h"
+#include "sim/report_writer.h"
+#include "sim/scenario.h"
+#include "sim/scenario_play.h"
+#include "sim/screenshot.h"
 #include "sim/sim_host.h"
+#include "sim/tool/interactive.h"
+#include "sim/tool/options.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Options {
-    int frames = 300;
-    fs::path gameDir;  // empty: a fresh temporary folder seeded with the shipped files
-    fs::path module = BW_MODULE_PATH;
+struct ModuleCloser {
+    void operator()(void* module) const { dlclose(module); }
 };
-
-void printUsage(std::ostream& out) {
-    out << "usage: brushwatch-sim [--frames N] [--game-dir DIR] [--module PATH]\n"
-           "  --frames N       frames to run (default 300)\n"
-           "  --game-dir DIR   run in this game folder instead of a fresh temporary one\n"
-           "  --module PATH    the plug-in to load (default: the one built with this simulator)\n";
-}
-
-bool parseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue) {
-            options.frames = std::atoi(argv[++i]);
-        } else if (arg == "--game-dir" && hasValue) {
-            options.gameDir = argv[++i];
-        } else if (arg == "--module" && hasValue) {
-            options.module = argv[++i];
-        } else {
-            return false;
-        }
-    }
-    return options.frames >= 0;
-}
 
 fs::path makeGameFolder() {
     std::string pattern = (fs::temp_directory_path() / "brushwatch-sim-XXXXXX").string();
@@ -56,70 +41,118 @@ fs::path makeGameFolder() {
     const fs::path folder = pattern;
     if (fs::exists(BW_DATA_DIR)) {
         fs::copy(BW_DATA_DIR, folder / "Brushwatch", fs::copy_options::recursive);
+    } else {
+        std::cerr << "warning: " << BW_DATA_DIR << " is missing; the game folder has no settings\n";
     }
     return folder;
 }
 
-// A clearing by a river: a few animals and a hunter.
-void populateWorld(sim::World& world) {
-    world.addPed({.model = 0xE18F4BED, .quality = 2, .position = {10.0f, 20.0f, 100.0f}});  // deer
-    world.addPed({.model = 0xDD9461D4, .quality = 1, .position = {-40.0f, 5.0f, 102.0f}});  // black bear
-    world.addPed({.model = 0xA52E7BFB, .quality = 0, .position = {3.0f, -8.0f, 99.0f}});    // rabbit
-    world.addPed({.model = 0x0, .human = true, .position = {0.0f, 0.0f, 100.0f}});          // a hunter
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + file.string());
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
 }
 
-void printLogTail(const fs::path& log, size_t count) {
-    std::ifstream in(log);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
+// Where the plug-in keeps its filters: the settings' stateFilePath, else the default.
+fs::path stateFilePath() {
+    for (const sim::IniEntry& entry : sim::readIniSection("Brushwatch/Brushwatch.ini", "GENERAL")) {
+        if (entry.key == "stateFilePath" && !entry.value.empty()) {
+            return entry.value;
+        }
     }
-    std::cout << "Last lines of " << log.string() << ":\n";
-    for (size_t i = lines.size() > count ? lines.size() - count : 0; i < lines.size(); ++i) {
-        std::cout << "  " << lines[i] << "\n";
-    }
+    return "Brushwatch/state.ini";
 }
 
-struct ModuleCloser {
-    void operator()(void* module) const { dlclose(module); }
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        printUsage(std::cerr);
+int run(const sim::Options& options) {
+    // Paths on the command line are relative to where the user stands, not to the game folder.
+    const fs::path scenarioFile = options.scenario.empty() ? fs::path() : fs::absolute(options.scenario);
+    const fs::path jsonFile = options.json.empty() || options.json == "-" ? options.json : fs::absolute(options.json);
+    const fs::path screenshotFile = options.screenshot.empty() ? fs::path() : fs::absolute(options.screenshot);
+    const fs::path module = fs::absolute(options.module);
+    if (!options.gameDir.empty() && !fs::is_directory(options.gameDir)) {
+        std::cerr << "brushwatch-sim: the game folder " << options.gameDir << " does not exist\n";
         return 2;
     }
     const fs::path folder = options.gameDir.empty() ? makeGameFolder() : fs::absolute(options.gameDir);
     fs::current_path(folder);
-    std::cout << "Game folder: " << folder.string() << "\n";
+    std::ostream& out = options.json == "-" ? std::cerr : std::cout;
+    out << "Game folder: " << folder.string() << "\n";
+
+    const sim::ControlKeys controls = sim::readControlKeys("Brushwatch/Brushwatch.ini");
+    sim::Scenario scenario;
+    try {
+        scenario = scenarioFile.empty()
+                       ? sim::parseScenario(sim::defaultScenarioJson(), "default scenario", controls)
+                       : sim::parseScenario(readFile(scenarioFile), scenarioFile.string(), controls);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "brushwatch-sim: " << e.what() << "\n";
+        return 2;
+    }
+    const int frames = options.frames.value_or(scenario.frames);
+    const int captureFrame = options.at.value_or(scenario.screenshotFrame.value_or(frames - 1));
 
     sim::Host& host = sim::host();
-    populateWorld(host.world);
-    std::unique_ptr<void, ModuleCloser> module{dlopen(options.module.c_str(), RTLD_NOW | RTLD_LOCAL)};
-    if (!module) {
-        std::cerr << "cannot load " << options.module.string() << ": " << dlerror() << "\n";
+    sim::ScenarioRunner runner(scenario, host, !options.interactive);
+    sim::Recorder recorder(stateFilePath(), "Brushwatch/log.txt", options.trace);
+    recorder.report().scenario = scenario.name;
+    std::unique_ptr<void, ModuleCloser> loaded{dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)};
+    if (!loaded) {
+        std::cerr << "brushwatch-sim: cannot load " << module.string() << ": " << dlerror() << "\n";
         return 2;
     }
     if (!host.hasScript()) {
-        std::cerr << options.module.string() << " registered no script\n";
+        std::cerr << "brushwatch-sim: " << module.string() << " registered no script\n";
         return 2;
     }
 
-    int frames = 0;
-    while (frames < options.frames && host.runFrame()) {
-        ++frames;
+    sim::FrameCapture capture;
+    if (options.interactive) {
+        const int run = sim::runInteractive(runner, host, recorder, controls);
+        capture = {run - 1, host.displayList(), sim::mapMarks(host.world)};
+    } else {
+        capture = sim::playScenario(runner, host, recorder, frames, captureFrame);
     }
-    const sim::ScriptStatus status = host.scriptStatus();
-    std::cout << "Frames run: " << frames << "\n";
-    std::cout << "ScriptMain: " << sim::toString(status);
-    if (status == sim::ScriptStatus::Failed) {
-        std::cout << ": " << host.scriptError();
+    // The host ends the script before it unloads the module: a module kept
+    // loaded by its script thread would otherwise outlive main's statics.
+    host.stopScript();
+    loaded.reset();
+
+    sim::writeTextReport(out, recorder.report());
+    if (!jsonFile.empty()) {
+        if (jsonFile == "-") {
+            std::cout << sim::reportJson(recorder.report());
+        } else {
+            std::ofstream(jsonFile, std::ios::binary) << sim::reportJson(recorder.report());
+            out << "JSON report: " << jsonFile.string() << "\n";
+        }
     }
-    std::cout << "\nBlips on the map: " << host.world.blips().size() << "\n";
-    module.reset();
-    printLogTail(folder / "Brushwatch/log.txt", 20);
-    return status == sim::ScriptStatus::Failed ? 1 : 0;
+    if (!screenshotFile.empty() && capture.frame >= 0) {
+        sim::writeScreenshot(capture.displayList, capture.map, screenshotFile);
+        out << "Screenshot of frame " << capture.frame << ": " << screenshotFile.string() << "\n";
+    }
+    return recorder.report().status == sim::ScriptStatus::Failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<sim::Options> options = sim::parseOptions(argc, argv, std::cerr);
+    if (!options || options->help) {
+        sim::printUsage(options ? std::cout : std::cerr);
+        return options ? 0 : 2;
+    }
+    if (options->printDefaultScenario) {
+        std::cout << sim::defaultScenarioJson();
+        return 0;
+    }
+    try {
+        return run(*options);
+    } catch (const std::exception& e) {
+        std::cerr << "brushwatch-sim: " << e.what() << "\n";
+        return 2;
+    }
 }

@@ -15,6 +15,21 @@ const char* toString(ScriptStatus status) {
     return "unknown";
 }
 
+ScriptStatus runScriptEntry(void (*entry)(), std::string& error) {
+    try {
+        entry();
+    } catch (const ScriptStopped&) {
+        return ScriptStatus::Stopped;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return ScriptStatus::Failed;
+    } catch (...) {
+        error = "unknown exception";
+        return ScriptStatus::Failed;
+    }
+    return ScriptStatus::Returned;
+}
+
 ScriptRunner::~ScriptRunner() { stop(); }
 
 void ScriptRunner::passTo(bool script, std::unique_lock<std::mutex>& lock) {
@@ -49,19 +64,8 @@ void ScriptRunner::runScript(void (*entry)()) {
         std::unique_lock lock(mutex_);
         turnChanged_.wait(lock, [&] { return scriptsTurn_; });
     }
-    ScriptStatus outcome = ScriptStatus::Returned;
     std::string error;
-    try {
-        entry();
-    } catch (const ScriptStopped&) {
-        outcome = ScriptStatus::Stopped;
-    } catch (const std::exception& e) {
-        outcome = ScriptStatus::Failed;
-        error = e.what();
-    } catch (...) {
-        outcome = ScriptStatus::Failed;
-        error = "unknown exception";
-    }
+    const ScriptStatus outcome = runScriptEntry(entry, error);
     std::lock_guard lock(mutex_);
     status_ = outcome;
     error_ = std::move(error);

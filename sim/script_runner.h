@@ -26,6 +26,10 @@ enum class ScriptStatus {
 
 const char* toString(ScriptStatus status);
 
+// Runs `entry` to its end on the calling thread or fiber and says how it
+// ended; `error` gets the message of an exception that ended it.
+ScriptStatus runScriptEntry(void (*entry)(), std::string& error);
+
 class ScriptRunner {
 public:
     ScriptRunner() = default;

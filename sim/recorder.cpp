@@ -1,0 +1,172 @@
+#include "sim/recorder.h"
+
+#include <charconv>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "catalogue/animal_type.h"
+#include "sim/blip_quality.h"
+#include "sim/ini_section.h"
+#include "sim/menu_view.h"
+
+namespace sim {
+namespace {
+
+// "ANIMAL_RARITY/3717489108" reads better as "ANIMAL_RARITY/3717489108 (AT_BEAR_BLACK)".
+std::string annotated(const std::string& entry) {
+    const std::string_view prefix = "ANIMAL_RARITY/";
+    if (entry.size() <= prefix.size() || entry.compare(0, prefix.size(), prefix) != 0) {
+        return entry;
+    }
+    uint32_t hash = 0;
+    const char* first = entry.data() + prefix.size();
+    const char* last = entry.data() + entry.size();
+    const auto [end, error] = std::from_chars(first, last, hash);
+    const char* name = error == std::errc{} && end == last ? nameOf<AnimalType>(hash) : nullptr;
+    return name == nullptr ? entry : fmt::format("{} ({})", entry, name);
+}
+
+bool isProblem(const std::string& line) {
+    return line.find("] [warning] ") != std::string::npos || line.find("] [error] ") != std::string::npos ||
+           line.find("] [critical] ") != std::string::npos;
+}
+
+}  // namespace
+
+std::vector<StateChange> diffState(const std::map<std::string, std::string>& before,
+                                   const std::map<std::string, std::string>& after) {
+    std::vector<StateChange> changes;
+    auto b = before.begin();
+    auto a = after.begin();
+    while (b != before.end() || a != after.end()) {
+        if (a == after.end() || (b != before.end() && b->first < a->first)) {
+            changes.push_back({annotated(b->first), b->second, ""});
+            ++b;
+        } else if (b == before.end() || a->first < b->first) {
+            changes.push_back({annotated(a->first), "", a->second});
+            ++a;
+        } else {
+            if (a->second != b->second) {
+                changes.push_back({annotated(a->first), b->second, a->second});
+            }
+            ++a;
+            ++b;
+        }
+    }
+    return changes;
+}
+
+Recorder::Recorder(std::filesystem::path stateFile, std::filesystem::path logFile, bool keepFrames)
+    : stateFile_(std::move(stateFile)), logFile_(std::move(logFile)), keepFrames_(keepFrames) {
+    report_.stateFile = stateFile_.string();
+    std::error_code ignored;
+    stateSeen_ = std::filesystem::exists(stateFile_, ignored);
+    baseline_ = lastState_ = readState();
+    const std::uintmax_t logSize = std::filesystem::file_size(logFile_, ignored);
+    logOffset_ = ignored ? 0 : logSize;
+}
+
+Recorder::IniState Recorder::readState() const {
+    IniState state;
+    for (IniEntry& entry : readIniEntries(stateFile_)) {
+        state[std::move(entry.key)] = std::move(entry.value);
+    }
+    return state;
+}
+
+void Recorder::observe(int frame, const Host& host, const std::vector<std::string>& notes) {
+    FrameRecord record;
+    record.frame = frame;
+    record.status = host.scriptStatus();
+    record.notes = notes;
+
+    std::map<int32_t, BlipSeen> now;
+    for (const auto& [handle, blip] : host.world.blips()) {
+        now.emplace(handle, BlipSeen{handle, blip.entity, blip.name, blipQuality(blip)});
+    }
+    for (const auto& [handle, blip] : now) {
+        if (!alive_.contains(handle)) {
+            record.created.push_back(blip);
+        }
+        record.alive.push_back(blip);
+    }
+    for (const auto& [handle, blip] : alive_) {
+        if (!now.contains(handle)) {
+            record.removed.push_back(blip);
+        }
+    }
+    alive_ = std::move(now);
+
+    record.menuPath = menuPath(readMenus(host.displayList()));
+    const std::vector<std::string> lastPath = report_.menuChanges.empty() ? std::vector<std::string>{}
+                                                                          : report_.menuChanges.back().path;
+    if (record.menuPath != lastPath) {
+        report_.menuChanges.push_back({frame, record.menuPath});
+    }
+    observeState(frame, record);
+    observeLog(frame, record);
+
+    report_.framesRun = frame + 1;
+    report_.status = record.status;
+    report_.scriptError = host.scriptError();
+    report_.blipsCreated += record.created.size();
+    report_.blipsRemoved += record.removed.size();
+    report_.peakAlive = std::max(report_.peakAlive, record.alive.size());
+    report_.aliveAtEnd = record.alive;
+    report_.stateChanges = diffState(baseline_, lastState_);
+    report_.stateFileExists = stateSeen_;
+    if (keepFrames_) {
+        report_.frames.push_back(std::move(record));
+    }
+}
+
+void Recorder::observeState(int frame, FrameRecord& record) {
+    IniState state = readState();
+    std::error_code ignored;
+    if (!stateSeen_ && std::filesystem::exists(stateFile_, ignored)) {
+        // The plug-in's first write of the whole tree is the baseline, not a change.
+        stateSeen_ = true;
+        report_.stateBaselineFrame = frame;
+        record.stateWritten = state.size();
+        baseline_ = state;
+    } else {
+        record.stateChanges = diffState(lastState_, state);
+    }
+    lastState_ = std::move(state);
+}
+
+void Recorder::observeLog(int frame, FrameRecord& record) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(logFile_, error);
+    if (error) {
+        return;
+    }
+    if (size < logOffset_) {
+        // The log rotated: the current file starts afresh.
+        logOffset_ = 0;
+        partialLogLine_.clear();
+    }
+    std::ifstream in(logFile_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(logOffset_));
+    std::string added(static_cast<size_t>(size - logOffset_), '\0');
+    in.read(added.data(), static_cast<std::streamsize>(added.size()));
+    added.resize(static_cast<size_t>(in.gcount()));
+    logOffset_ += added.size();
+    std::string text = partialLogLine_ + added;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        ++report_.logLines;
+        if (isProblem(line)) {
+            record.logProblems.push_back(line);
+            report_.logProblems.push_back({frame, std::move(line)});
+        }
+    }
+    partialLogLine_ = text.substr(start);
+}
+
+}  // namespace sim

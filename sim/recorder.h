@@ -1,0 +1,51 @@
+// Watches a run frame by frame: after each frame, brushwatch-sim hands it the
+// simulated host, and it compares blips, the open menu, the state file and
+// the new log lines with the frame before, building the Report.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/report.h"
+#include "sim/sim_host.h"
+
+namespace sim {
+
+class Recorder {
+public:
+    // Files are those of the game folder; what they hold now is the baseline.
+    // `keepFrames` keeps one record per frame for the trace.
+    Recorder(std::filesystem::path stateFile, std::filesystem::path logFile, bool keepFrames);
+
+    // Takes in the frame `frame` that the host has just run.
+    void observe(int frame, const Host& host, const std::vector<std::string>& notes = {});
+    const Report& report() const { return report_; }
+    Report& report() { return report_; }
+
+private:
+    using IniState = std::map<std::string, std::string>;
+
+    void observeState(int frame, FrameRecord& record);
+    void observeLog(int frame, FrameRecord& record);
+    IniState readState() const;
+
+    std::filesystem::path stateFile_;
+    std::filesystem::path logFile_;
+    bool keepFrames_;
+    Report report_;
+    std::map<int32_t, BlipSeen> alive_;
+    IniState baseline_;
+    IniState lastState_;
+    bool stateSeen_ = false;
+    std::uintmax_t logOffset_ = 0;
+    std::string partialLogLine_;
+};
+
+// Entries that differ between two states; animal keys are annotated with their AT_ name.
+std::vector<StateChange> diffState(const std::map<std::string, std::string>& before,
+                                   const std::map<std::string, std::string>& after);
+
+}  // namespace sim

@@ -1,0 +1,71 @@
+// What brushwatch-sim saw during a run: the summary printed at the end and,
+// with --trace, one record per frame. Filled by Recorder, written as text or
+// JSON by the report writers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/script_runner.h"
+
+namespace sim {
+
+struct BlipSeen {
+    int32_t handle = 0;
+    int32_t ped = 0;   // the entity the blip was made for
+    std::string name;  // the blip's name: the animal's display name
+    int quality = -1;  // 0, 1 or 2 from its modifier; -1 without one
+};
+
+// One entry of the state file, "SECTION/key", before and after; empty when absent.
+struct StateChange {
+    std::string entry;
+    std::string before;
+    std::string after;
+};
+
+// The menu path from the frame on which it was first shown; empty when the menu closed.
+struct MenuChange {
+    int frame = 0;
+    std::vector<std::string> path;
+};
+
+struct LogProblem {
+    int frame = 0;  // the frame after which the line was found in the log
+    std::string line;
+};
+
+struct FrameRecord {
+    int frame = 0;
+    ScriptStatus status = ScriptStatus::NotStarted;
+    std::vector<BlipSeen> alive;  // by handle
+    std::vector<BlipSeen> created;
+    std::vector<BlipSeen> removed;
+    std::vector<std::string> menuPath;  // empty: no menu open
+    size_t stateWritten = 0;            // entries, when the state file first appeared in this frame
+    std::vector<StateChange> stateChanges;
+    std::vector<std::string> logProblems;
+    std::vector<std::string> notes;  // the scenario's notes for this frame
+};
+
+struct Report {
+    std::string scenario;  // its name
+    int framesRun = 0;
+    ScriptStatus status = ScriptStatus::NotStarted;
+    std::string scriptError;
+    size_t blipsCreated = 0;
+    size_t blipsRemoved = 0;
+    size_t peakAlive = 0;
+    std::vector<BlipSeen> aliveAtEnd;  // by handle
+    std::vector<MenuChange> menuChanges;
+    std::string stateFile;                  // as shown to the user
+    std::optional<int> stateBaselineFrame;  // the frame that first wrote it; none: it existed before the run
+    bool stateFileExists = false;
+    std::vector<StateChange> stateChanges;  // from the baseline to the end
+    size_t logLines = 0;                    // lines written during the run
+    std::vector<LogProblem> logProblems;    // warnings, errors and critical lines
+    std::vector<FrameRecord> frames;        // every frame, with a trace only
+};
+
+}  // namespace sim

@@ -1,0 +1,394 @@
+#include "sim/scenario.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <map>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "catalogue/animal_type.h"
+#include "catalogue/control.h"
+#include "platform/virtual_keys.h"
+
+namespace sim {
+namespace {
+
+using nlohmann::json;
+
+// The language codes of the game's language numbers, in number order.
+constexpr std::array<std::string_view, 13> kLanguageCodes{"en", "fr", "de", "it", "es", "pt", "pl",
+                                                          "ru", "ko", "cn", "ja", "es", "cn"};
+
+constexpr int kMaxFrames = 10'000'000;
+
+std::string member(const std::string& parent, std::string_view key) {
+    return parent.empty() ? std::string(key) : fmt::format("{}.{}", parent, key);
+}
+std::string element(const std::string& parent, size_t index) { return fmt::format("{}[{}]", parent, index); }
+
+std::string controlNames() {
+    std::string names;
+    for (const auto& control : members<Control>()) {
+        names += names.empty() ? control.name : fmt::format(", {}", control.name);
+    }
+    return names;
+}
+
+// Line and column (from 1) of a byte offset, for JSON syntax errors.
+std::string lineAndColumn(std::string_view text, size_t offset) {
+    size_t line = 1;
+    size_t column = 1;
+    for (size_t i = 0; i < offset && i < text.size(); ++i) {
+        column = text[i] == '\n' ? 1 : column + 1;
+        line += text[i] == '\n' ? 1 : 0;
+    }
+    return fmt::format("line {}, column {}", line, column);
+}
+
+class Parser {
+public:
+    Parser(const std::string& file, const ControlKeys& controls) : file_(file), controls_(controls) {}
+
+    Scenario parse(const json& root) {
+        expectObject(root, "", {"name", "description", "language", "frames", "screenshotFrame", "player", "peds",
+                                "events"});
+        Scenario scenario;
+        if (root.contains("name")) {
+            scenario.name = text(root["name"], "name");
+        }
+        if (root.contains("language")) {
+            scenario.gameLanguage = language(root["language"], "language");
+        }
+        if (root.contains("frames")) {
+            scenario.frames = integer(root["frames"], "frames", 1, kMaxFrames);
+        }
+        if (root.contains("screenshotFrame")) {
+            scenario.screenshotFrame = integer(root["screenshotFrame"], "screenshotFrame", 0, scenario.frames - 1);
+        }
+        if (root.contains("player")) {
+            const SetPlayer player = playerSwitches(root["player"], "player");
+            scenario.playerPedExists = player.pedExists.value_or(true);
+            scenario.playerActive = player.active.value_or(true);
+        }
+        if (root.contains("peds")) {
+            const json& peds = array(root["peds"], "peds");
+            for (size_t i = 0; i < peds.size(); ++i) {
+                scenario.peds.push_back(ped(peds[i], element("peds", i), scenario));
+            }
+        }
+        leaveFrames_.assign(scenario.peds.size(), std::nullopt);
+        if (root.contains("events")) {
+            const json& events = array(root["events"], "events");
+            for (size_t i = 0; i < events.size(); ++i) {
+                scenario.events.push_back(event(events[i], element("events", i), scenario));
+            }
+        }
+        return scenario;
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& place, const std::string& problem) const {
+        throw ScenarioError(file_, place, problem);
+    }
+
+    // Unknown keys are most often typos, which would otherwise be ignored silently.
+    void expectObject(const json& value, const std::string& place, std::initializer_list<std::string_view> keys) const {
+        if (!value.is_object()) {
+            fail(place.empty() ? "top level" : place, "expected an object");
+        }
+        for (const auto& [key, ignored] : value.items()) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+                std::string allowed;
+                for (const std::string_view k : keys) {
+                    allowed += allowed.empty() ? std::string(k) : fmt::format(", {}", k);
+                }
+                fail(member(place, key), fmt::format("unknown field \"{}\" (expected one of: {})", key, allowed));
+            }
+        }
+    }
+
+    const json& array(const json& value, const std::string& place) const {
+        if (!value.is_array()) {
+            fail(place, "expected an array");
+        }
+        return value;
+    }
+
+    std::string text(const json& value, const std::string& place) const {
+        if (!value.is_string()) {
+            fail(place, "expected a string");
+        }
+        return value.get<std::string>();
+    }
+
+    bool boolean(const json& value, const std::string& place) const {
+        if (!value.is_boolean()) {
+            fail(place, "expected true or false");
+        }
+        return value.get<bool>();
+    }
+
+    int integer(const json& value, const std::string& place, int64_t min, int64_t max) const {
+        if (!value.is_number_integer()) {
+            fail(place, "expected a whole number");
+        }
+        const int64_t number = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX)
+                                   ? INT64_MAX
+                                   : value.get<int64_t>();
+        if (number < min || number > max) {
+            fail(place, fmt::format("{} is out of range ({} to {})", value.dump(), min, max));
+        }
+        return static_cast<int>(number);
+    }
+
+    Vector3 position(const json& value, const std::string& place) const {
+        if (!value.is_array() || value.size() < 2 || value.size() > 3) {
+            fail(place, "expected a position [x, y] or [x, y, z]");
+        }
+        std::array<float, 3> xyz{};
+        for (size_t i = 0; i < value.size(); ++i) {
+            if (!value[i].is_number()) {
+                fail(element(place, i), "expected a number");
+            }
+            xyz[i] = value[i].get<float>();
+        }
+        return {xyz[0], xyz[1], xyz[2]};
+    }
+
+    int32_t language(const json& value, const std::string& place) const {
+        if (value.is_number_integer()) {
+            return integer(value, place, INT32_MIN, INT32_MAX);
+        }
+        const std::string code = text(value, place);
+        for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
+            if (kLanguageCodes[i] == code) {
+                return static_cast<int32_t>(i);
+            }
+        }
+        fail(place, fmt::format("unknown language \"{}\" (expected a code such as en, fr, de, or the game's number)",
+                                code));
+    }
+
+    SetPlayer playerSwitches(const json& value, const std::string& place) const {
+        expectObject(value, place, {"pedExists", "active"});
+        SetPlayer player;
+        if (value.contains("pedExists")) {
+            player.pedExists = boolean(value["pedExists"], member(place, "pedExists"));
+        }
+        if (value.contains("active")) {
+            player.active = boolean(value["active"], member(place, "active"));
+        }
+        return player;
+    }
+
+    uint32_t model(const json& value, const std::string& place) const {
+        if (value.is_number_integer()) {
+            return static_cast<uint32_t>(integer(value, place, 0, UINT32_MAX));
+        }
+        const std::string name = text(value, place);
+        if (name.starts_with("0x") || name.starts_with("0X")) {
+            try {
+                size_t used = 0;
+                const unsigned long hash = std::stoul(name.substr(2), &used, 16);
+                if (used == name.size() - 2 && hash <= UINT32_MAX) {
+                    return static_cast<uint32_t>(hash);
+                }
+            } catch (const std::logic_error&) {
+                // reported below with the name
+            }
+            fail(place, fmt::format("\"{}\" is not a 32-bit hexadecimal model hash", name));
+        }
+        if (const auto type = fromName<AnimalType>(name)) {
+            return toValue(*type);
+        }
+        fail(place, fmt::format("unknown model name \"{}\" (expected an AT_ name such as AT_DEER, or a model hash)",
+                                name));
+    }
+
+    ScenarioPed ped(const json& value, const std::string& place, const Scenario& scenario) {
+        expectObject(value, place,
+                     {"id", "model", "quality", "human", "dead", "excluded", "position", "appear", "note"});
+        ScenarioPed result;
+        if (value.contains("id")) {
+            result.id = text(value["id"], member(place, "id"));
+            if (!pedIndex_.emplace(result.id, scenario.peds.size()).second) {
+                fail(member(place, "id"), fmt::format("the id \"{}\" is used by an earlier ped", result.id));
+            }
+        }
+        if (value.contains("human")) {
+            result.ped.human = boolean(value["human"], member(place, "human"));
+        }
+        if (value.contains("model")) {
+            result.ped.model = model(value["model"], member(place, "model"));
+        } else if (!result.ped.human) {
+            fail(place, "an animal needs a model (an AT_ name or a model hash)");
+        }
+        if (value.contains("quality")) {
+            result.ped.quality = integer(value["quality"], member(place, "quality"), INT32_MIN, INT32_MAX);
+        }
+        if (value.contains("dead")) {
+            result.ped.dead = boolean(value["dead"], member(place, "dead"));
+        }
+        if (value.contains("excluded")) {
+            result.ped.excluded = boolean(value["excluded"], member(place, "excluded"));
+        }
+        if (value.contains("position")) {
+            result.ped.position = position(value["position"], member(place, "position"));
+        }
+        if (value.contains("appear")) {
+            result.appear = integer(value["appear"], member(place, "appear"), 0, scenario.frames - 1);
+        }
+        return result;
+    }
+
+    size_t pedReference(const json& value, const std::string& place, const Scenario& scenario, int frame) const {
+        size_t index = 0;
+        if (value.is_number_integer()) {
+            index = static_cast<size_t>(integer(value, place, 0, static_cast<int64_t>(scenario.peds.size()) - 1));
+        } else {
+            const std::string id = text(value, place);
+            const auto it = pedIndex_.find(id);
+            if (it == pedIndex_.end()) {
+                fail(place, fmt::format("no ped has the id \"{}\"", id));
+            }
+            index = it->second;
+        }
+        if (frame < scenario.peds[index].appear) {
+            fail(place, fmt::format("the ped appears only at frame {}", scenario.peds[index].appear));
+        }
+        if (leaveFrames_[index] && frame >= *leaveFrames_[index]) {
+            fail(place, fmt::format("the ped left at frame {}", *leaveFrames_[index]));
+        }
+        return index;
+    }
+
+    KeyInput keyInput(const json& value, const std::string& place) const {
+        KeyInput input;
+        const json& key = value["key"];
+        const std::string keyPlace = member(place, "key");
+        input.label = key.is_string() ? key.get<std::string>() : key.dump();
+        if (const auto found = controls_.find(input.label); found != controls_.end()) {
+            input.chord = found->second;
+        } else if (fromName<Control>(input.label)) {
+            fail(keyPlace, fmt::format("the control {} has no key in Brushwatch.ini's CONTROLS section", input.label));
+        } else if (const auto code = key.is_number_integer() ? parseKeyCode(std::to_string(key.get<int64_t>()))
+                                                              : parseKeyCode(input.label)) {
+            input.chord.key = *code;
+        } else {
+            fail(keyPlace, fmt::format("bad key {}: expected a control name ({}) or a virtual-key code from 1 to 255",
+                                       key.dump(), controlNames()));
+        }
+        if (value.contains("modifiers")) {
+            const std::string modifiersPlace = member(place, "modifiers");
+            const json& modifiers = array(value["modifiers"], modifiersPlace);
+            for (size_t i = 0; i < modifiers.size(); ++i) {
+                const std::string name = text(modifiers[i], element(modifiersPlace, i));
+                bool& flag = name == "CTRL" ? input.chord.ctrl : name == "ALT" ? input.chord.alt : input.chord.shift;
+                if (name != "CTRL" && name != "ALT" && name != "SHIFT") {
+                    fail(element(modifiersPlace, i), fmt::format("bad modifier \"{}\" (expected CTRL, ALT or SHIFT)",
+                                                                 name));
+                }
+                flag = true;
+            }
+        }
+        if (value.contains("action")) {
+            static const std::map<std::string, KeyAction, std::less<>> actions{
+                {"tap", KeyAction::Tap}, {"press", KeyAction::Press}, {"release", KeyAction::Release}};
+            const std::string name = text(value["action"], member(place, "action"));
+            const auto it = actions.find(name);
+            if (it == actions.end()) {
+                fail(member(place, "action"), fmt::format("bad key action \"{}\" (expected tap, press or release)",
+                                                          name));
+            }
+            input.action = it->second;
+        }
+        return input;
+    }
+
+    ScenarioEvent event(const json& value, const std::string& place, const Scenario& scenario) {
+        expectObject(value, place,
+                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "key", "modifiers", "action"});
+        ScenarioEvent event;
+        if (!value.contains("frame")) {
+            fail(place, "an event needs a frame");
+        }
+        event.frame = integer(value["frame"], member(place, "frame"), 0, scenario.frames - 1);
+        if (event.frame < lastFrame_) {
+            fail(member(place, "frame"), fmt::format("frame {} is out of order: the event before is at frame {}",
+                                                     event.frame, lastFrame_));
+        }
+        lastFrame_ = event.frame;
+        if (value.contains("note")) {
+            event.note = text(value["note"], member(place, "note"));
+        }
+        const int actions = static_cast<int>(value.contains("move")) + value.contains("die") + value.contains("leave") +
+                            value.contains("player") + value.contains("key");
+        if (actions != 1) {
+            fail(place, "an event needs exactly one of: move, die, leave, player, key");
+        }
+        const bool isMove = value.contains("move");
+        const bool isKey = value.contains("key");
+        for (const char* field : {"to", "over", "modifiers", "action"}) {
+            const bool ofMove = std::string_view(field) == "to" || std::string_view(field) == "over";
+            if (value.contains(field) && !(ofMove ? isMove : isKey)) {
+                fail(member(place, field), fmt::format("\"{}\" belongs to a {} event", field, ofMove ? "move" : "key"));
+            }
+        }
+        if (isMove) {
+            MovePed move{pedReference(value["move"], member(place, "move"), scenario, event.frame), {}, 0};
+            if (!value.contains("to")) {
+                fail(place, "a move needs \"to\": the position to move to");
+            }
+            move.to = position(value["to"], member(place, "to"));
+            if (value.contains("over")) {
+                move.over = integer(value["over"], member(place, "over"), 0, kMaxFrames);
+            }
+            event.action = move;
+        } else if (value.contains("die")) {
+            event.action = KillPed{pedReference(value["die"], member(place, "die"), scenario, event.frame)};
+        } else if (value.contains("leave")) {
+            const size_t ped = pedReference(value["leave"], member(place, "leave"), scenario, event.frame);
+            leaveFrames_[ped] = event.frame;
+            event.action = RemovePed{ped};
+        } else if (value.contains("player")) {
+            event.action = playerSwitches(value["player"], member(place, "player"));
+        } else {
+            event.action = keyInput(value, place);
+        }
+        return event;
+    }
+
+    const std::string& file_;
+    const ControlKeys& controls_;
+    std::map<std::string, size_t, std::less<>> pedIndex_;
+    std::vector<std::optional<int>> leaveFrames_;
+    int lastFrame_ = 0;
+};
+
+}  // namespace
+
+ScenarioError::ScenarioError(std::string file, std::string place, std::string problem)
+    : std::runtime_error(fmt::format("{}: {}: {}", file, place, problem)),
+      file_(std::move(file)),
+      place_(std::move(place)),
+      problem_(std::move(problem)) {}
+
+Scenario parseScenario(std::string_view text, const std::string& file, const ControlKeys& controls) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // The library's message starts with its own code and offset; the place says those plainly.
+        const std::string message = e.what();
+        const size_t column = message.find("column ");
+        const size_t detail = column == std::string::npos ? column : message.find(": ", column);
+        throw ScenarioError(file, lineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1),
+                            detail == std::string::npos ? "not valid JSON"
+                                                        : "not valid JSON: " + message.substr(detail + 2));
+    }
+    return Parser(file, controls).parse(root);
+}
+
+}  // namespace sim

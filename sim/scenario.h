@@ -1,0 +1,82 @@
+// A scenario for brushwatch-sim: the world at the start and what happens to it
+// frame by frame (peds appearing, moving, dying, leaving; the player's
+// switches; key presses). Written by modders as JSON; parseScenario checks it
+// fully before anything runs, and ScenarioRunner plays it.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "sim/control_keys.h"
+#include "sim/world.h"
+
+namespace sim {
+
+// A scenario that cannot be played: which file, where in it, and what is wrong.
+class ScenarioError : public std::runtime_error {
+public:
+    ScenarioError(std::string file, std::string place, std::string problem);
+    const std::string& file() const { return file_; }
+    const std::string& place() const { return place_; }  // JSON path such as "peds[2].model", or "line 3, column 7"
+    const std::string& problem() const { return problem_; }
+
+private:
+    std::string file_, place_, problem_;
+};
+
+struct ScenarioPed {
+    std::string id;  // how events name the ped
+    Ped ped;         // as it enters the world
+    int appear = 0;  // frame before which it enters
+};
+
+// The ped glides to `to` over `over` frames (0: at once).
+struct MovePed {
+    size_t ped;  // index into Scenario::peds
+    Vector3 to;
+    int over = 0;
+};
+struct KillPed {
+    size_t ped;
+};
+struct RemovePed {
+    size_t ped;
+};
+// Switches of the player; an empty one stays as it is.
+struct SetPlayer {
+    std::optional<bool> pedExists;
+    std::optional<bool> active;
+};
+enum class KeyAction { Tap, Press, Release };
+struct KeyInput {
+    std::string label;  // as the scenario wrote it ("MENU", "0x78")
+    KeyChord chord;
+    KeyAction action = KeyAction::Tap;
+};
+
+struct ScenarioEvent {
+    int frame = 0;     // applied just before this frame runs
+    std::string note;  // shown in the trace
+    std::variant<MovePed, KillPed, RemovePed, SetPlayer, KeyInput> action;
+};
+
+struct Scenario {
+    std::string name;
+    int32_t gameLanguage = 0;  // what the game reports: 0 English, 1 French, ...
+    int frames = 300;          // frames to run
+    std::optional<int> screenshotFrame;
+    bool playerPedExists = true;
+    bool playerActive = true;
+    std::vector<ScenarioPed> peds;
+    std::vector<ScenarioEvent> events;  // in frame order
+};
+
+// Reads a scenario from JSON text. `file` names the source in errors; control
+// names in key events resolve through `controls`. Throws ScenarioError.
+Scenario parseScenario(std::string_view json, const std::string& file, const ControlKeys& controls);
+
+}  // namespace sim

@@ -1,0 +1,16 @@
+// brushwatch-sim --interactive: the terminal drives the plug-in live. Arrow
+// keys, Enter, Backspace and F9 (or m) become the key presses bound to the
+// menu controls; frames run at a steady pace; the open menus and the blips are
+// shown as text. q quits.
+#pragma once
+
+#include "sim/control_keys.h"
+#include "sim/recorder.h"
+#include "sim/scenario_runner.h"
+
+namespace sim {
+
+// Runs until the user quits or the script ends; returns the number of frames run.
+int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const ControlKeys& controls);
+
+}  // namespace sim

@@ -1,0 +1,105 @@
+// Scenarios as modders write them: what a good one turns into, and the file,
+// place and problem named for a bad one.
+#include <gtest/gtest.h>
+
+#include "sim/control_keys.h"
+#include "sim/default_scenario.h"
+#include "sim/scenario.h"
+
+namespace {
+
+const sim::ControlKeys kControls{{"MENU", {0x78, true, false, false}}, {"SELECT", {0x0D}}};
+
+TEST(Scenario, ReadsPedsEventsAndKeys) {
+    const sim::Scenario scenario = sim::parseScenario(R"({
+        "name": "two animals", "language": "de", "frames": 50,
+        "player": {"active": false},
+        "peds": [
+            {"id": "doe", "model": "AT_DEER", "quality": 2, "position": [1, 2]},
+            {"model": "0xC1158D0E", "appear": 5},
+            {"id": "hunter", "human": true}
+        ],
+        "events": [
+            {"frame": 3, "move": "doe", "to": [4, 5, 6], "over": 10},
+            {"frame": 5, "die": 1},
+            {"frame": 6, "key": "MENU", "modifiers": ["SHIFT"]},
+            {"frame": 6, "key": 37, "action": "press"},
+            {"frame": 7, "key": "0x25", "action": "release"},
+            {"frame": 9, "leave": "hunter", "note": "gone"}
+        ]})",
+                                                      "two.json", kControls);
+    EXPECT_EQ(scenario.gameLanguage, 2);
+    EXPECT_EQ(scenario.frames, 50);
+    EXPECT_FALSE(scenario.playerActive);
+    ASSERT_EQ(scenario.peds.size(), 3u);
+    EXPECT_EQ(scenario.peds[0].ped.model, 0xE18F4BEDu);
+    EXPECT_EQ(scenario.peds[0].ped.position.y, 2.0f);
+    EXPECT_EQ(scenario.peds[1].ped.model, 0xC1158D0Eu);
+    EXPECT_EQ(scenario.peds[1].appear, 5);
+    EXPECT_TRUE(scenario.peds[2].ped.human);
+    ASSERT_EQ(scenario.events.size(), 6u);
+    const auto& move = std::get<sim::MovePed>(scenario.events[0].action);
+    EXPECT_EQ(move.ped, 0u);
+    EXPECT_EQ(move.over, 10);
+    EXPECT_EQ(std::get<sim::KillPed>(scenario.events[1].action).ped, 1u);
+    const auto& menu = std::get<sim::KeyInput>(scenario.events[2].action);
+    EXPECT_EQ(menu.chord.key, 0x78u);
+    EXPECT_TRUE(menu.chord.ctrl);  // the binding's own modifier
+    EXPECT_TRUE(menu.chord.shift);
+    EXPECT_EQ(std::get<sim::KeyInput>(scenario.events[3].action).chord.key, 37u);
+    EXPECT_EQ(std::get<sim::KeyInput>(scenario.events[3].action).action, sim::KeyAction::Press);
+    EXPECT_EQ(std::get<sim::KeyInput>(scenario.events[4].action).action, sim::KeyAction::Release);
+    EXPECT_EQ(std::get<sim::RemovePed>(scenario.events[5].action).ped, 2u);
+    EXPECT_EQ(scenario.events[5].note, "gone");
+}
+
+TEST(Scenario, BadScenarioNamesFilePlaceAndProblem) {
+    const struct {
+        const char* name;
+        const char* json;
+        const char* place;
+        const char* problem;  // a part of the problem's text
+    } cases[] = {
+        {"unknown model name", R"({"peds": [{"model": "AT_DEER"}, {"model": "AT_UNICORN"}]})", "peds[1].model",
+         "unknown model name \"AT_UNICORN\""},
+        {"frame out of order", R"({"events": [{"frame": 9, "key": "SELECT"}, {"frame": 4, "key": "SELECT"}]})",
+         "events[1].frame", "frame 4 is out of order"},
+        {"bad key", R"({"events": [{"frame": 1, "key": "SELEKT"}]})", "events[0].key", "bad key \"SELEKT\""},
+        {"key code out of range", R"({"events": [{"frame": 1, "key": 300}]})", "events[0].key", "bad key 300"},
+        {"control without a binding", R"({"events": [{"frame": 1, "key": "CANCEL"}]})", "events[0].key",
+         "CANCEL has no key"},
+        {"frame past the end", R"({"frames": 10, "events": [{"frame": 10, "key": "SELECT"}]})", "events[0].frame",
+         "out of range"},
+        {"misspelt field", R"({"peds": [{"model": "AT_DEER", "qualty": 2}]})", "peds[0].qualty",
+         "unknown field \"qualty\""},
+        {"unknown ped", R"({"events": [{"frame": 1, "die": "bear"}]})", "events[0].die", "no ped has the id"},
+        {"ped not there yet", R"({"peds": [{"id": "fox", "model": "AT_FOX", "appear": 8}],
+                                  "events": [{"frame": 2, "die": "fox"}]})",
+         "events[0].die", "appears only at frame 8"},
+        {"two actions", R"({"events": [{"frame": 1, "key": "SELECT", "die": 0}]})", "events[0]", "exactly one of"},
+        {"not JSON", "{\n  \"frames\": 10,\n  oops\n}", "line 3, column 3", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            sim::parseScenario(c.json, "bad.json", kControls);
+            ADD_FAILURE() << "accepted";
+        } catch (const sim::ScenarioError& e) {
+            EXPECT_EQ(e.file(), "bad.json");
+            EXPECT_EQ(e.place(), c.place);
+            EXPECT_NE(e.problem().find(c.problem), std::string::npos) << e.problem();
+            EXPECT_EQ(std::string(e.what()).rfind("bad.json: " + std::string(c.place) + ": ", 0), 0u) << e.what();
+        }
+    }
+}
+
+TEST(Scenario, DefaultScenarioPlaysWithTheShippedKeyBindings) {
+    const sim::ControlKeys shipped = sim::readControlKeys(BW_DATA_DIR "/Brushwatch.ini");
+    EXPECT_EQ(shipped.at("MENU").key, 0x78u);
+    EXPECT_EQ(shipped.at("UP").key, 0x26u);  // the first of its two bindings
+    const sim::Scenario scenario = sim::parseScenario(sim::defaultScenarioJson(), "default", shipped);
+    ASSERT_TRUE(scenario.screenshotFrame.has_value());
+    EXPECT_LT(*scenario.screenshotFrame, scenario.frames);
+}
+
+}  // namespace
