@@ -1,0 +1,72 @@
+# Brushwatch.asi: the plug-in as the game loads it, a 64-bit Windows DLL
+# cross-compiled with MinGW-w64 (see cmake/mingw-w64-x86_64.cmake). Included by
+# the root CMakeLists.txt instead of the Linux build.
+enable_language(RC)
+
+# The core's platform files for Windows instead of the POSIX ones.
+file(GLOB BW_WINDOWS_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*_windows.cpp)
+list(FILTER BW_CORE_SOURCES EXCLUDE REGEX "_posix\\.cpp$")
+
+# spdlog, fmt and SimpleIni header-only, from a copy of just Debian's headers:
+# the build host's include directory must never reach the cross compiler.
+set(BW_STAGED_INCLUDE ${CMAKE_BINARY_DIR}/staged-include)
+foreach(header IN ITEMS spdlog fmt SimpleIni.h)
+    if(NOT EXISTS /usr/include/${header})
+        message(FATAL_ERROR "/usr/include/${header} is missing: run scripts/setup.sh")
+    endif()
+    file(COPY /usr/include/${header} DESTINATION ${BW_STAGED_INCLUDE})
+endforeach()
+
+add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES})
+target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_include_directories(brushwatch_core SYSTEM PUBLIC ${BW_STAGED_INCLUDE})
+# Debian's spdlog is set up for an external fmt; both are used header-only here.
+# The empty value matches spdlog's own definition of SPDLOG_HEADER_ONLY.
+target_compile_definitions(brushwatch_core PUBLIC FMT_HEADER_ONLY SPDLOG_HEADER_ONLY= NOMINMAX WIN32_LEAN_AND_MEAN)
+
+# The import library of the real host, from our own .def of its decorated names.
+set(BW_HOST_IMPORT_LIB ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
+add_custom_command(OUTPUT ${BW_HOST_IMPORT_LIB}
+    COMMAND ${CMAKE_DLLTOOL} --machine i386:x86-64 --input-def ${CMAKE_SOURCE_DIR}/windows/ScriptHookRDR2.def
+            --output-lib ${BW_HOST_IMPORT_LIB}
+    DEPENDS ${CMAKE_SOURCE_DIR}/windows/ScriptHookRDR2.def
+    COMMENT "Making the ScriptHookRDR2 import library")
+add_custom_target(brushwatch_host_import DEPENDS ${BW_HOST_IMPORT_LIB})
+
+# The version resource goes through windres directly: the project-wide compiler
+# warnings options would otherwise reach it too.
+set(BW_VERSION_OBJECT ${CMAKE_BINARY_DIR}/version.rc.obj)
+add_custom_command(OUTPUT ${BW_VERSION_OBJECT}
+    COMMAND ${CMAKE_RC_COMPILER} -O coff -DBW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+            -DBW_VERSION_MINOR=${PROJECT_VERSION_MINOR} -DBW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+            ${CMAKE_SOURCE_DIR}/windows/version.rc ${BW_VERSION_OBJECT}
+    DEPENDS ${CMAKE_SOURCE_DIR}/windows/version.rc
+    COMMENT "Compiling the version resource")
+
+add_library(Brushwatch MODULE windows/dllmain.cpp ${BW_VERSION_OBJECT})
+set_target_properties(Brushwatch PROPERTIES PREFIX "" SUFFIX ".asi")
+add_dependencies(Brushwatch brushwatch_host_import)
+target_link_libraries(Brushwatch PRIVATE brushwatch_core ${BW_HOST_IMPORT_LIB})
+# Static runtime, so the game folder needs no MinGW DLL; no exports of our own,
+# the host finds the plug-in through its registration on attach.
+target_link_options(Brushwatch PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols
+    $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# The release zip: the plug-in, the shipped Brushwatch folder and a short README.
+install(TARGETS Brushwatch LIBRARY DESTINATION . RUNTIME DESTINATION .)
+install(DIRECTORY data/Brushwatch DESTINATION .
+    PATTERN "state.ini" EXCLUDE
+    PATTERN "log*.txt" EXCLUDE)
+install(FILES windows/README.txt DESTINATION .)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME Brushwatch)
+set(CPACK_PACKAGE_FILE_NAME Brushwatch-${PROJECT_VERSION})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+include(CPack)
+
+# The Wine test host: our own ScriptHookRDR2.dll over the simulated game, and
+# an executable that loads it and the plug-in. Never part of the release.
+option(BW_WINDOWS_TEST_HOST "Build the test host that runs Brushwatch.asi under Wine" OFF)
+if(BW_WINDOWS_TEST_HOST)
+    add_subdirectory(windows/test_host)
+endif()
