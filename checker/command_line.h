@@ -1,0 +1,24 @@
+// brushwatch-check's command line: what a translator or player runs on a
+// settings or language file, and its exit code.
+//
+//   brushwatch-check [--lang | --settings] FILE...
+//   brushwatch-check --print-root-order LANGUAGE_FILE...
+//
+// Each problem is printed as "file:line: problem. fix" ("warning: " or
+// "note: " before the problem when it is no error), then a summary per file.
+// Exit code: 0 when no file has an error (warnings and notes allowed), 1 when
+// some file has an error or cannot be read, 2 for a usage error, including a
+// file whose kind neither its content nor its name tells.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+inline constexpr int kExitClean = 0;
+inline constexpr int kExitErrors = 1;
+inline constexpr int kExitUsage = 2;
+
+// Runs the checker on `args` (without the program name); reports go to
+// `out`, usage errors to `err`.
+int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,0 +1,102 @@
+#include "checker/file_check.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "checker/captured_log.h"
+#include "checker/language_check.h"
+#include "checker/settings_check.h"
+#include "config/ini_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool hasKey(const IniScan& scan, std::string_view section, std::string_view key) {
+    const std::vector<const IniEntryLine*> entries = entriesOf(scan, section);
+    return std::ranges::any_of(entries, [key](const IniEntryLine* entry) { return sameIniName(entry->key, key); });
+}
+
+std::optional<std::string> readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+Finding unreadable(const fs::path& path, std::string_view reason) {
+    std::error_code error;
+    const bool missing = !fs::exists(path, error) && !error;
+    return {Severity::Error, 0, missing ? "no such file" : fmt::format("the file cannot be read ({})", reason),
+            "Check the path and that the file can be opened."};
+}
+
+// The file as the plug-in loads its kind: both are UTF-8, the settings keep
+// every line of a repeated key for the controls, a language file only the last.
+CSimpleIniA makeDocument(FileKind kind) {
+    return CSimpleIniA(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/kind == FileKind::Settings, /*a_bMultiLine=*/false);
+}
+
+}  // namespace
+
+std::optional<FileKind> detectKind(const fs::path& path, const IniScan& scan) {
+    // The sections weigh more than the keys: a LOCALE put in the settings by mistake is common.
+    const bool lang = sectionLine(scan, "LANG") != 0;
+    const bool controls = sectionLine(scan, "CONTROLS") != 0;
+    if (lang != controls) {
+        return lang ? FileKind::Language : FileKind::Settings;
+    }
+    const bool locale = hasKey(scan, "GENERAL", "LOCALE");
+    const bool logLevel = hasKey(scan, "GENERAL", "logLevel");
+    if (!lang && locale != logLevel) {
+        return locale ? FileKind::Language : FileKind::Settings;
+    }
+    if (sameIniName(path.filename().string(), "Brushwatch.ini")) {
+        return FileKind::Settings;
+    }
+    if (sameIniName(path.parent_path().filename().string(), "Langs")) {
+        return FileKind::Language;
+    }
+    return std::nullopt;
+}
+
+FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
+    const std::optional<std::string> text = readText(path);
+    if (!text) {
+        return {forced, {unreadable(path, "it cannot be opened")}};
+    }
+    const IniScan scan = scanIni(*text);
+    FileCheck check{forced ? forced : detectKind(path, scan), {}};
+    if (!check.kind) {
+        return check;
+    }
+    CSimpleIniA document = makeDocument(*check.kind);
+    const IniFileLoad load = [&] {
+        // The loader's own warning about NUL bytes becomes a finding below.
+        const CapturedLog quiet;
+        return loadIniFile(document, path);
+    }();
+    if (load.status != IniFileStatus::Loaded) {
+        check.findings.push_back(unreadable(path, load.reason));
+        return check;
+    }
+    if (scan.hasNul) {
+        check.findings.push_back({Severity::Error, 0,
+                                  "the file holds a NUL byte, and Brushwatch ignores everything after it",
+                                  "Save the file again as plain UTF-8 text."});
+    }
+    std::ranges::move(
+        *check.kind == FileKind::Settings ? checkSettings(document, scan, path) : checkLanguage(document, scan),
+        std::back_inserter(check.findings));
+    std::ranges::stable_sort(check.findings, {}, &Finding::line);
+    return check;
+}

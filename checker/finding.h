@@ -1,0 +1,29 @@
+// One problem the checker found in a settings or language file, and how it is
+// printed for the person who edits that file.
+//
+// The file checks produce findings; brushwatch-check prints them and derives
+// its exit code from their severities.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class Severity {
+    Error,    // the plug-in rejects it, or the player sees something wrong
+    Warning,  // the plug-in copes, but the result is likely not what was meant
+    Note      // harmless, said so that nobody wonders
+};
+
+struct Finding {
+    Severity severity;
+    int line;             // 1-based line number; 0 when the problem belongs to the whole file
+    std::string problem;  // what is wrong, in the plug-in's own words where it has some
+    std::string fix;      // what to change
+};
+
+// "file:line: problem. fix", with "warning: " or "note: " before the problem
+// when it is no error, and without ":line" for a problem of the whole file.
+std::string formatFinding(std::string_view file, const Finding& finding);
+
+bool hasErrors(const std::vector<Finding>& findings);

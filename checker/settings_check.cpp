@@ -1,0 +1,63 @@
+#include "checker/settings_check.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "checker/controls_check.h"
+#include "checker/duplicate_keys.h"
+#include "config/log_level.h"
+#include "platform/narrow_path.h"
+
+namespace {
+
+constexpr const char* kGeneral = "GENERAL";
+constexpr const char* kLogLevel = "logLevel";
+constexpr std::array<std::string_view, 3> kGeneralKeys{kLogLevel, "langFilePath", "stateFilePath"};
+
+void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
+                   std::vector<Finding>& findings) {
+    // With several lines the plug-in reads the first.
+    const char* value = document.GetValue(kGeneral, kLogLevel, nullptr);
+    if (value != nullptr && logLevelFromName(value)) {
+        return;
+    }
+    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGeneral);
+    const auto line =
+        std::ranges::find_if(entries, [](const IniEntryLine* entry) { return sameIniName(entry->key, kLogLevel); });
+    findings.push_back({value == nullptr ? Severity::Warning : Severity::Error,
+                        line == entries.end() ? sectionLine(scan, kGeneral) : (*line)->line,
+                        fmt::format("\"logLevel\" in ini file {} is either not present or contains invalid value "
+                                    "\"{}\". Using default Info loglevel.",
+                                    narrowPath(path), value == nullptr ? "" : value),
+                        "Set logLevel under [GENERAL] to one of trace, debug, info, warning, error, critical, off "
+                        "(lower case)."});
+}
+
+void checkGeneralKeys(const IniScan& scan, std::vector<Finding>& findings) {
+    for (const IniEntryLine* entry : entriesOf(scan, kGeneral)) {
+        if (std::ranges::any_of(kGeneralKeys, [entry](std::string_view key) { return sameIniName(entry->key, key); })) {
+            continue;
+        }
+        findings.push_back({Severity::Warning, entry->line,
+                            fmt::format("unknown key {} in [GENERAL]; Brushwatch ignores it", entry->key),
+                            sameIniName(entry->key, "LOCALE")
+                                ? "LOCALE belongs in the language file's [GENERAL] section; delete it here."
+                                : "The keys are logLevel, langFilePath and stateFilePath: fix the spelling or delete "
+                                  "the line."});
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& scan,
+                                   const std::filesystem::path& path) {
+    std::vector<Finding> findings;
+    checkLogLevel(document, scan, path, findings);
+    checkGeneralKeys(scan, findings);
+    std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));
+    std::ranges::move(checkControls(document, scan), std::back_inserter(findings));
+    return findings;
+}

@@ -1,0 +1,16 @@
+// The checks of the settings file: the GENERAL section's keys and log level,
+// and the key bindings of CONTROLS.
+//
+// checkFile calls it once the file is known to be a settings file.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "checker/finding.h"
+#include "checker/ini_scan.h"
+#include "platform/simple_ini.h"
+
+// `document` is the file at `path` as the plug-in loads its settings; `scan`
+// the same file's lines.
+std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path);

@@ -1,0 +1,241 @@
+// The checker's findings on small files with one fault each, and its command line.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_tables.h"
+#include "checker/command_line.h"
+#include "checker/file_check.h"
+#include "tests/support/game_folder.h"
+
+namespace {
+
+struct Expected {
+    Severity severity;
+    int line;              // 0 for the whole file
+    std::string fragment;  // part of the problem's text
+};
+
+void expectFindings(const FileCheck& check, const std::vector<Expected>& expected) {
+    ASSERT_EQ(check.findings.size(), expected.size()) << (check.findings.empty() ? "" : check.findings[0].problem);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(check.findings[i].problem);
+        EXPECT_EQ(check.findings[i].severity, expected[i].severity);
+        EXPECT_EQ(check.findings[i].line, expected[i].line);
+        EXPECT_NE(check.findings[i].problem.find(expected[i].fragment), std::string::npos);
+    }
+}
+
+// A language file naming every catalogue name except `dropped`, with `line2`
+// as its second line and `own` as lines 4 onwards, before the names.
+std::string languageFile(const std::string& line2, const char* dropped, const std::vector<std::string>& own) {
+    std::string text = "[GENERAL]\n" + line2 + "\n[LANG]\n";
+    for (const std::string& line : own) {
+        text += line + "\n";
+    }
+    std::vector<std::string> names;
+    for (const MainCategory mainCategory : allMainCategories()) {
+        names.emplace_back(nameOf<MainCategory>(toValue(mainCategory)));
+    }
+    for (const auto& entry : categoryMainCategory()) {
+        names.emplace_back(nameOf<Category>(toValue(entry.first)));
+    }
+    for (const auto& entry : animalTypeCategory()) {
+        names.emplace_back(nameOf<AnimalType>(toValue(entry.first)));
+    }
+    for (const std::string& name : names) {
+        if (dropped == nullptr || name != dropped) {
+            text += name + "=Name\n";
+        }
+    }
+    return text;
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+TEST(Checker, LanguageFileFindings) {
+    struct Case {
+        const char* name;
+        std::string line2;
+        const char* dropped;
+        std::vector<std::string> own;
+        std::vector<Expected> expected;
+    };
+    const std::vector<Case> cases{
+        {"complete file", "LOCALE=en", nullptr, {}, {}},
+        {"key in lower case names the entry", "LOCALE=en", "AT_DEER", {"at_deer=Deer"}, {}},
+        {"missing key", "LOCALE=en", "AT_DEER", {}, {{Severity::Error, 0, "missing key AT_DEER in [LANG]"}}},
+        {"unknown key", "LOCALE=en", nullptr, {"AT_DEERR=Deer"}, {{Severity::Warning, 4, "unknown key AT_DEERR"}}},
+        {"duplicate key in another letter case",
+         "LOCALE=en",
+         "AT_DEER",
+         {"AT_DEER=Cerf", "at_deer=Hirsch"},
+         {{Severity::Error, 5, "duplicate key at_deer (first at line 4); Brushwatch uses only the last one"}}},
+        {"empty name", "LOCALE=en", "AT_DEER", {"AT_DEER="}, {{Severity::Error, 4, "name of AT_DEER is empty"}}},
+        {"Latin-1 text",
+         "LOCALE=en",
+         "AT_DEER",
+         {"AT_DEER=Cerf \xE9lan"},
+         {{Severity::Error, 4, "name of AT_DEER is not valid UTF-8 (byte 6 of the name)"}}},
+        {"comment after the name",
+         "LOCALE=en",
+         "AT_DEER",
+         {"AT_DEER=Deer ; the buck is separate"},
+         {{Severity::Warning, 4, "name of AT_DEER holds \"; the buck is separate\""}}},
+        {"32 characters fit", "LOCALE=en", "AT_DEER", {"AT_DEER=" + repeated("a", 32)}, {}},
+        {"33 characters are too long",
+         "LOCALE=en",
+         "AT_DEER",
+         {"AT_DEER=" + repeated("a", 33)},
+         {{Severity::Warning, 4, "name of AT_DEER is 33 characters wide"}}},
+        {"16 wide characters fit", "LOCALE=ja", "AT_DEER", {"AT_DEER=" + repeated("\xE9\xB9\xBF", 16)}, {}},
+        {"17 wide characters are too long",
+         "LOCALE=ja",
+         "AT_DEER",
+         {"AT_DEER=" + repeated("\xE9\xB9\xBF", 17)},
+         {{Severity::Warning, 4, "is 34 characters wide"}}},
+        {"untracked legendary animal",
+         "LOCALE=en",
+         nullptr,
+         {"AT_WOLF_MPLEGENDARY_ONYX=Onyx"},
+         {{Severity::Note, 4, "AT_WOLF_MPLEGENDARY_ONYX is an animal Brushwatch does not track"}}},
+        {"no LOCALE", "; LOCALE=en", nullptr, {}, {{Severity::Error, 1, "no LOCALE under [GENERAL]"}}},
+        {"LOCALE ICU does not know", "LOCALE=xx", nullptr, {}, {{Severity::Error, 2, "LOCALE \"xx\""}}},
+        {"regional LOCALE", "LOCALE=pt_BR", nullptr, {}, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write("fr.ini", languageFile(row.line2, row.dropped, row.own));
+        expectFindings(checkFile("fr.ini", FileKind::Language), row.expected);
+    }
+}
+
+constexpr const char* kGeneral = "[GENERAL]\nlogLevel=info\n";
+// A key for every control: lines 4 to 10 after kGeneral and the CONTROLS header.
+constexpr const char* kBindings = "MENU=0x78\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n";
+const std::string kAllBound = std::string("[CONTROLS]\n") + kBindings;
+constexpr const char* kValidNames = "Valid values are: SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU";
+
+TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<Expected> expected;
+    };
+    const std::string general(kGeneral);
+    const std::vector<Case> cases{
+        {"every control bound", general + kAllBound, {}},
+        {"unknown control name",
+         general + kAllBound + "MENUE=0x79\n",
+         {{Severity::Error, 11, std::string("Unkown control instruction in ini file: MENUE. ") + kValidNames}}},
+        {"key code above 255",
+         general + kAllBound + "UP=0x100\n",
+         {{Severity::Error, 11, "Invalid Key value in ini for key \"UP\": 256"}}},
+        {"comment after the key code",
+         general + kAllBound + "UP=87 ; W\n",
+         {{Severity::Error, 11, "Invalid Key value in ini for key \"UP\": -1"}}},
+        {"a lower-case first spelling hides the later lines",
+         general + "[CONTROLS]\nUp=87\n" + kBindings,
+         {{Severity::Warning, 3, "UP has no key"},
+          {Severity::Error, 4, std::string("Unkown control instruction in ini file: Up. ") + kValidNames}}},
+        {"no key opens the menu",
+         general + "[CONTROLS]\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
+         {{Severity::Error, 3, "MENU has no key, so the menu cannot be opened"}}},
+        {"no CONTROLS section", general, {{Severity::Error, 0, "CONTROLS section missing in general ini"}}},
+        {"log level in capitals",
+         "[GENERAL]\nlogLevel=Info\n" + kAllBound,
+         {{Severity::Error, 2,
+           "\"logLevel\" in ini file Brushwatch.ini is either not present or contains invalid value \"Info\". Using "
+           "default Info loglevel."}}},
+        {"no log level", "[GENERAL]\n" + kAllBound, {{Severity::Warning, 1, "invalid value \"\""}}},
+        {"LOCALE in the settings",
+         general + "LOCALE=fr\n" + kAllBound,
+         {{Severity::Warning, 3, "unknown key LOCALE in [GENERAL]"}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write("Brushwatch.ini", row.text);
+        expectFindings(checkFile("Brushwatch.ini", FileKind::Settings), row.expected);
+    }
+}
+
+TEST(Checker, TellsTheKindOfFileFromContentThenName) {
+    struct Case {
+        const char* file;
+        const char* text;
+        std::optional<FileKind> kind;
+    };
+    const Case cases[]{
+        {"mine.ini", "[LANG]\nCA_BIRD=Birds\n", FileKind::Language},
+        {"mine.ini", "[GENERAL]\nLOCALE=en\n", FileKind::Language},
+        {"mine.ini", "[CONTROLS]\n", FileKind::Settings},
+        {"mine.ini", "[GENERAL]\nlogLevel=info\n", FileKind::Settings},
+        {"mine.ini", "[GENERAL]\nlogLevel=info\nLOCALE=fr\n[CONTROLS]\n", FileKind::Settings},
+        {"Brushwatch.ini", "[GENERAL]\n", FileKind::Settings},
+        {"Langs/fr.ini", "", FileKind::Language},
+        {"notes.ini", "[NOTES]\nA=B\n", std::nullopt},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(std::string(row.file) + ": " + row.text);
+        GameFolder folder;
+        folder.write(row.file, row.text);
+        EXPECT_EQ(checkFile(row.file).kind, row.kind);
+    }
+}
+
+TEST(Checker, ExitCodeSaysErrorsWarningsOrMisuse) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        int exitCode;
+    };
+    const Case cases[]{
+        {"clean file", {"clean.ini"}, kExitClean},
+        {"warnings only", {"warned.ini"}, kExitClean},
+        {"an error in one of two files", {"clean.ini", "broken.ini"}, kExitErrors},
+        {"missing file", {"absent.ini"}, kExitErrors},
+        {"no file", {}, kExitUsage},
+        {"unknown option", {"--strict", "clean.ini"}, kExitUsage},
+        {"both kinds forced", {"--lang", "--settings", "clean.ini"}, kExitUsage},
+        {"kind not told", {"notes.ini"}, kExitUsage},
+    };
+    const std::string general(kGeneral);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write("clean.ini", general + kAllBound);
+        folder.write("warned.ini", general + "LOCALE=fr\n" + kAllBound);
+        folder.write("broken.ini", general + kAllBound + "MENUE=0x79\n");
+        folder.write("notes.ini", "[NOTES]\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runChecker(row.args, out, err), row.exitCode) << out.str() << err.str();
+    }
+}
+
+TEST(Checker, PrintsEachFindingWithFileLineProblemAndFix) {
+    GameFolder folder;
+    folder.write("Brushwatch.ini", kGeneral + kAllBound + "MENUE=0x79\n");
+    std::ostringstream out;
+    std::ostringstream err;
+
+    runChecker({"Brushwatch.ini"}, out, err);
+
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+              std::string("Brushwatch.ini:11: Unkown control instruction in ini file: MENUE. ") + kValidNames +
+                  ". Use one of these names, in upper case, with CTRL_, ALT_ or SHIFT_ in front if a modifier must "
+                  "be held.");
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The files that ship in data/Brushwatch, as the checker and as the plug-in
+// itself read them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "catalogue/animal_info.h"
+#include "catalogue/category_info.h"
+#include "checker/file_check.h"
+#include "checker/root_order.h"
+#include "config/info_loader.h"
+#include "config/ini_options.h"
+#include "config/language_file.h"
+#include "menu/category_menu.h"
+#include "menu/root_menu.h"
+#include "tests/config/config_world.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kDataDir = BW_DATA_DIR;
+
+std::vector<fs::path> shippedLanguageFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(kDataDir / "Langs")) {
+        files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+// The game language that selects the language file `code`.ini, or none.
+std::optional<int32_t> gameLanguageFor(const std::string& code) {
+    for (int32_t language = 0; language <= 12; ++language) {
+        if (code == languageCode(language)) {
+            return language;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Row {
+    std::string raw;    // the catalogue name, which a missing translation would show
+    std::string shown;  // the display name the menu shows
+};
+
+void collectRows(const IInfo& info, std::vector<Row>& rows) {
+    if (const auto* category = dynamic_cast<const CategoryInfo*>(&info)) {
+        rows.push_back({category->getKey(), category->getName()});
+        for (const auto& child : category->children()) {
+            collectRows(*child, rows);
+        }
+    } else if (const auto* animal = dynamic_cast<const AnimalInfo*>(&info)) {
+        rows.push_back({nameOf<AnimalType>(toValue(animal->getAnimalType())), animal->getName()});
+    }
+}
+
+std::vector<std::string> rowTexts(const CategoryMenu& menu) {
+    std::vector<std::string> texts;
+    for (uint64_t i = 0; i < menu.getItemCount(); ++i) {
+        texts.push_back(menu.getItem(i).getText());
+    }
+    return texts;
+}
+
+TEST(ShippedData, CheckerFindsEveryShippedFileClean) {
+    std::vector<std::pair<fs::path, FileKind>> files{{kDataDir / "Brushwatch.ini", FileKind::Settings}};
+    for (const fs::path& file : shippedLanguageFiles()) {
+        files.emplace_back(file, FileKind::Language);
+    }
+    ASSERT_EQ(files.size(), 12u);
+    for (const auto& [file, kind] : files) {
+        SCOPED_TRACE(file.string());
+        const FileCheck check = checkFile(file);
+        EXPECT_EQ(check.kind, kind);
+        for (const Finding& finding : check.findings) {
+            ADD_FAILURE() << formatFinding(file.string(), finding);
+        }
+    }
+}
+
+class ShippedLanguages : public ConfigTest {};
+
+// Every language the game can report, through the plug-in's own start-up:
+// no row shows a raw catalogue name, and the checker's root order is the one
+// the menu builder makes.
+TEST_F(ShippedLanguages, EveryRowHasATranslatedNameInEveryLanguage) {
+    fs::copy(kDataDir, folder.path() / "Brushwatch", fs::copy_options::recursive);
+    for (const fs::path& file : shippedLanguageFiles()) {
+        const std::string code = file.stem().string();
+        SCOPED_TRACE(code);
+        const std::optional<int32_t> gameLanguage = gameLanguageFor(code);
+        ASSERT_TRUE(gameLanguage) << "no game language selects " << file.filename();
+        sim::host().world.gameLanguage = *gameLanguage;
+        IniOptions options(kSettingsFile);
+        ASSERT_EQ(options.languageFile(), fs::path("Brushwatch") / "Langs" / file.filename());
+
+        const auto roots = loadInfos(options);
+
+        std::vector<Row> rows;
+        for (const auto& root : roots) {
+            collectRows(*root, rows);
+        }
+        EXPECT_EQ(rows.size(), 304u);
+        for (const Row& row : rows) {
+            EXPECT_FALSE(row.shown.empty()) << row.raw;
+            EXPECT_NE(row.shown, row.raw);
+        }
+        std::unordered_map<uint32_t, AnimalInfo*> animalInfosByType;
+        const auto rootMenu = buildMenuTree(roots, options.locale(), animalInfosByType);
+        const std::optional<RootOrder> order = rootOrder(options.languageFile());
+        ASSERT_TRUE(order);
+        EXPECT_EQ(order->locale, options.locale());
+        EXPECT_EQ(order->names, rowTexts(*rootMenu));
+    }
+}
+
+}  // namespace
