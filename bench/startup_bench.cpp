@@ -1,0 +1,95 @@
+// What the plug-in's start-up costs: constructing PluginState from the shipped
+// files (settings, language file, the saved state read and written back once,
+// key bindings, the menu tree sorted by collation), next to the floor: reading
+// the same three files and replacing the state file once.
+//
+// A usual start: the state file is there from an earlier start. The log goes to
+// Brushwatch/log.txt as in the game, starting at debug until the settings set
+// the level, as it does at every start.
+#include <benchmark/benchmark.h>
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/plugin_state.h"
+#include "bench/bench_world.h"
+#include "bench/file_floor.h"
+#include "bench/heap_counter.h"
+#include "bench/write_counter.h"
+
+namespace {
+
+// The level a fresh ScriptMain starts PluginState with.
+void startLogLevel() {
+    spdlog::set_level(spdlog::level::debug);
+    spdlog::flush_on(spdlog::level::debug);
+}
+
+// A shipped game folder after one start, with the real log, and the files a
+// start reads.
+class StartedGame {
+public:
+    StartedGame() {
+        const PluginState state;
+        languageFile_ = state.options.languageFile();
+        stateFile_ = state.options.stateFile();
+    }
+
+    const std::filesystem::path& settingsFile() const { return settingsFile_; }
+    const std::filesystem::path& languageFile() const { return languageFile_; }
+    const std::filesystem::path& stateFile() const { return stateFile_; }
+    // Bytes a start must read at least: the three files once each.
+    double bytesToRead() const {
+        return static_cast<double>(std::filesystem::file_size(settingsFile_) +
+                                   std::filesystem::file_size(languageFile_) + std::filesystem::file_size(stateFile_));
+    }
+
+private:
+    ShippedGame game_;  // first: the working directory the paths are relative to
+    GameLog log_;
+    std::filesystem::path settingsFile_ = PluginState::kSettingsPath;
+    std::filesystem::path languageFile_;
+    std::filesystem::path stateFile_;
+};
+
+void BM_StartUp(benchmark::State& bench) {
+    StartedGame game;
+    const WriteCount writesBefore = writeCount();
+    const HeapCount heapBefore = heapCount();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        startLogLevel();
+        bench.ResumeTiming();
+        auto state = std::make_unique<PluginState>();
+        bench.PauseTiming();
+        state.reset();
+        bench.ResumeTiming();
+    }
+    const auto starts = static_cast<double>(bench.iterations());
+    bench.counters["writes/start"] = static_cast<double>(writeCount().writes - writesBefore.writes) / starts;
+    bench.counters["bytes written/start"] = static_cast<double>(writeCount().bytes - writesBefore.bytes) / starts;
+    bench.counters["allocs/start"] = static_cast<double>(heapCount().allocations - heapBefore.allocations) / starts;
+    bench.counters["bytes to read"] = game.bytesToRead();
+}
+
+void BM_StartUpFloor(benchmark::State& bench) {
+    StartedGame game;
+    const WriteCount writesBefore = writeCount();
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(readWholeFile(game.settingsFile()));
+        benchmark::DoNotOptimize(readWholeFile(game.languageFile()));
+        replaceWholeFile(game.stateFile(), readWholeFile(game.stateFile()));
+    }
+    const auto starts = static_cast<double>(bench.iterations());
+    bench.counters["writes/start"] = static_cast<double>(writeCount().writes - writesBefore.writes) / starts;
+    bench.counters["bytes written/start"] = static_cast<double>(writeCount().bytes - writesBefore.bytes) / starts;
+    bench.counters["bytes to read"] = game.bytesToRead();
+}
+
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
+
+}  // namespace

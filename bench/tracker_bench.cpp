@@ -1,0 +1,89 @@
+// What one tracker tick costs in a busy, steady frame, next to the floor: the
+// same native calls made straight through the simulated host with no plug-in
+// logic. bench/run_benchmarks.sh prints the ratio of the two.
+#include <benchmark/benchmark.h>
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "app/plugin_state.h"
+#include "bench/bench_world.h"
+#include "bench/native_replay.h"
+#include "catalogue/animal_info.h"
+#include "host/host.h"
+#include "sim/sim_host.h"
+#include "tests/support/game_folder.h"
+#include "tracking/tracker.h"
+
+namespace {
+
+class NoPersister : public IInfoPersister {
+public:
+    void persist(std::vector<IInfo*>) override {}
+};
+
+// A busy frame in steady state (see addSteadyPeds) whose tracked animals
+// already carry their blips. Every animal type is tracked, so the lookup map
+// has its real size.
+class SteadyWorld {
+public:
+    explicit SteadyWorld(int pedCount) {
+        sim::host().reset();
+        useNullLogger();
+        folder_.writeMinimalSettings();
+        state_ = std::make_unique<PluginState>();
+        // The shipped log level: a tick then writes nothing, even at 1000 peds read.
+        spdlog::set_level(spdlog::level::info);
+        state_->animalInfosByType.clear();
+        for (const auto& member : members<AnimalType>()) {
+            infos_.push_back(std::make_unique<AnimalInfo>(member.value, member.name, QualityFilter(7), &persister_));
+            state_->animalInfosByType.emplace(toValue(member.value), infos_.back().get());
+        }
+        addSteadyPeds(pedCount);
+        trackerTick(*state_);  // creates the blips; every later tick is steady
+        replay_ = std::make_unique<NativeReplay>([this] { trackerTick(*state_); });
+    }
+
+    PluginState& state() { return *state_; }
+    // The native calls of one steady tick, in order.
+    const NativeReplay& replay() const { return *replay_; }
+
+private:
+    GameFolder folder_;
+    NoPersister persister_;
+    std::vector<std::unique_ptr<AnimalInfo>> infos_;
+    std::unique_ptr<PluginState> state_;
+    std::unique_ptr<NativeReplay> replay_;
+};
+
+void reportCounters(benchmark::State& bench, const SteadyWorld& world) {
+    bench.counters["natives/tick"] = static_cast<double>(world.replay().size());
+    bench.counters["peds"] = static_cast<double>(bench.range(0));
+}
+
+void BM_TrackerTick(benchmark::State& bench) {
+    SteadyWorld world(static_cast<int>(bench.range(0)));
+    for (auto _ : bench) {
+        trackerTick(world.state());
+    }
+    reportCounters(bench, world);
+    bench.counters["blips"] = static_cast<double>(world.state().trackedPeds.size());
+}
+
+void BM_TrackerTickFloor(benchmark::State& bench) {
+    SteadyWorld world(static_cast<int>(bench.range(0)));
+    std::array<int, worldPedCapacity> peds{};
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(worldGetAllPeds(peds.data(), worldPedCapacity));
+        world.replay().run();
+    }
+    reportCounters(bench, world);
+}
+
+BENCHMARK(BM_TrackerTick)->Arg(1024)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrackerTickFloor)->Arg(1024)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
