@@ -1,50 +1,17 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "catalogue/animal_info.h"
 #include "catalogue/category_info.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_persister.h"
 
 namespace {
-
-class RecordingPersister : public IInfoPersister {
-public:
-    void persist(std::vector<IInfo*> infos) override { calls.push_back(std::move(infos)); }
-    std::vector<std::vector<IInfo*>> calls;
-};
-
-// Makes the process's default logger record bare trace lines while it lives.
-class LogCapture {
-public:
-    LogCapture() : previous_(spdlog::default_logger()) {
-        auto logger = std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_st>(out_));
-        logger->set_pattern("%v");
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(std::move(logger));
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::vector<std::string> result;
-        std::istringstream in(out_.str());
-        for (std::string line; std::getline(in, line);) {
-            result.push_back(line);
-        }
-        return result;
-    }
-
-private:
-    std::ostringstream out_;
-    std::shared_ptr<spdlog::logger> previous_;
-};
 
 // Mammals > (Deer family > Deer, Elk), (Wolves > Wolf); the main category starts
 // at `mainQuality`, everything below it at `quality`.
@@ -153,7 +120,7 @@ TEST(InfoTreeTest, RotationsTraceDirectChildrenParentsAndChangedCount) {
         Tree tree(3, 3);
         const LogCapture log;
         row.pick(tree)->rotateQuality();
-        EXPECT_EQ(log.lines(), row.lines);
+        EXPECT_EQ(log.texts(), row.lines);
     }
 }
 

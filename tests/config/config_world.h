@@ -22,7 +22,7 @@
 #include "config/state_file.h"
 #include "platform/file_faults.h"
 #include "sim/sim_host.h"
-#include "tests/controls/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
 

@@ -9,7 +9,7 @@
 
 #include "config/ini_options.h"
 #include "sim/sim_host.h"
-#include "tests/controls/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/game_folder.h"
 
 namespace {

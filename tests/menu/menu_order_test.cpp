@@ -4,7 +4,7 @@
 
 #include "menu/collation.h"
 #include "menu/root_menu.h"
-#include "tests/controls/log_capture.h"
+#include "tests/support/log_capture.h"
 #include "tests/menu/menu_world.h"
 
 namespace {

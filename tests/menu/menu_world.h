@@ -19,6 +19,7 @@
 #include "menu/menu_item_title.h"
 #include "menu/menu_layout.h"
 #include "sim/sim_host.h"
+#include "tests/support/recording_persister.h"
 
 namespace menu_test {
 
@@ -26,12 +27,6 @@ inline constexpr float kGap = menu_layout::kRowGap;
 inline constexpr float kRow = menu_layout::kMenuRowHeight;
 // Screen fractions from different float paths agree this closely.
 inline constexpr float kTolerance = 1e-5f;
-
-class RecordingPersister : public IInfoPersister {
-public:
-    void persist(std::vector<IInfo*> infos) override { calls.push_back(std::move(infos)); }
-    std::vector<std::vector<IInfo*>> calls;
-};
 
 inline ControlSet controlsOf(std::initializer_list<Control> controls) {
     ControlSet set;

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "app/plugin_state.h"
@@ -13,6 +12,8 @@
 #include "sim/natives.h"
 #include "sim/sim_host.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/recording_persister.h"
 #include "tracking/tracker.h"
 
 namespace {
@@ -24,40 +25,6 @@ constexpr uint64_t kIsPedHuman = 0xb980061da992779d;
 constexpr uint64_t kGetEntityModel = 0x964000d355219fc0;
 constexpr size_t kPlayerCheckCalls = 4;  // getPlayerIndex, getPlayerPed, entityExists, isPlayerActive
 constexpr int32_t kAllQualities = 7;
-
-class RecordingPersister : public IInfoPersister {
-public:
-    void persist(std::vector<IInfo*> infos) override { saved.push_back(std::move(infos)); }
-    std::vector<std::vector<IInfo*>> saved;
-};
-
-// The default logger replaced by a recording one at level trace while it lives.
-class CapturedLog {
-public:
-    CapturedLog() : previous_(spdlog::default_logger()) {
-        auto logger = std::make_shared<spdlog::logger>("tracker-test", sink_);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(std::move(logger));
-    }
-    ~CapturedLog() { spdlog::set_default_logger(previous_); }
-    CapturedLog(const CapturedLog&) = delete;
-    CapturedLog& operator=(const CapturedLog&) = delete;
-
-    // Every line logged, as "[level] text".
-    std::vector<std::string> lines() const {
-        std::vector<std::string> result;
-        for (const auto& msg : sink_->last_raw()) {
-            const auto level = spdlog::level::to_string_view(msg.level);
-            result.push_back("[" + std::string(level.data(), level.size()) + "] " +
-                             std::string(msg.payload.data(), msg.payload.size()));
-        }
-        return result;
-    }
-
-private:
-    std::shared_ptr<spdlog::logger> previous_;
-    std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_ = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(64);
-};
 
 // The smallest world: a plug-in state that tracks only the animals a test
 // names, and the simulated game's peds.
@@ -261,9 +228,9 @@ TEST_F(TrackerTest, ReadingAThousandPedsOrMoreLogsAHint) {
         for (int i = 0; i < row.peds; ++i) {
             host.world.addPed({.human = true});
         }
-        const CapturedLog log;
+        const LogCapture log;
         tick();
-        EXPECT_EQ(log.lines(), std::vector<std::string>{row.line});
+        EXPECT_EQ(log.formatted(), std::vector<std::string>{row.line});
         EXPECT_EQ(host.calls().count(kIsPedHuman), static_cast<size_t>(std::min(row.peds, worldPedCapacity)));
     }
 }

@@ -57,8 +57,25 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<LogLine> lines() { return sink_->lines(); }
-    void clear() { sink_->clear(); }
+    std::vector<LogLine> lines() const { return sink_->lines(); }
+    // The messages alone, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> result;
+        for (const LogLine& line : lines()) {
+            result.push_back(line.text);
+        }
+        return result;
+    }
+    // Each message as "[level] text".
+    std::vector<std::string> formatted() const {
+        std::vector<std::string> result;
+        for (const LogLine& line : lines()) {
+            const auto level = spdlog::level::to_string_view(line.level);
+            result.push_back("[" + std::string(level.data(), level.size()) + "] " + line.text);
+        }
+        return result;
+    }
+    void clear() const { sink_->clear(); }
 
 private:
     std::shared_ptr<spdlog::logger> previous_;
