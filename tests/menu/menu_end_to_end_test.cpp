@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 
-#include <spdlog/spdlog.h>
 
 #include "platform/simple_ini.h"
 #include "tests/menu/menu_world.h"
@@ -38,16 +37,6 @@ std::map<std::string, std::string> entriesOf(const std::string& content) {
     return entries;
 }
 
-// Leaving ScriptMain shuts the logging down and drops the default logger;
-// later tests in this binary still log, so the previous one comes back.
-class DefaultLoggerKeeper {
-public:
-    ~DefaultLoggerKeeper() { spdlog::set_default_logger(previous_); }
-
-private:
-    std::shared_ptr<spdlog::logger> previous_ = spdlog::default_logger();
-};
-
 // Runs one frame after a tap of `key`.
 void pressAndRun(SimulatedGame& game, uint32_t key) {
     game.tapKey(key);
@@ -55,7 +44,6 @@ void pressAndRun(SimulatedGame& game, uint32_t key) {
 }
 
 TEST(MenuEndToEnd, KeysOpenTheMenuAndARotatedRowIsSavedAtOnce) {
-    const DefaultLoggerKeeper keeper;
     SimulatedGame game;
     std::filesystem::copy(BW_DATA_DIR, game.folder().path() / "Brushwatch", std::filesystem::copy_options::recursive);
     ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
