@@ -8,7 +8,7 @@ packages=(
     libspdlog-dev libfmt-dev libsimpleini-dev libicu-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcairo2-dev nlohmann-json3-dev
-    g++-mingw-w64-x86-64 mingw-w64-tools wine64 zip
+    g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 zip
     clang libclang-rt-14-dev
 )
 
