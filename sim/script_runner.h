@@ -1,15 +1,14 @@
-// Runs a script entry on its own thread, one frame at a time.
+// Runs a script entry one frame at a time, the way the game's script host does.
 //
-// The real host runs the script on a fiber; here a baton passes between the
-// host's thread and the script's thread so that exactly one of them runs.
-// scriptWait hands the baton back; stop() makes scriptWait throw, which is the
-// only way the script's endless loop ends.
+// On Windows the entry runs on a real fiber, as in the game. Elsewhere it runs
+// on a thread of its own, and a baton passes between the host's thread and the
+// script's so that exactly one of them runs. Either way scriptWait hands
+// control back to the host, and stop() makes the pending scriptWait throw,
+// which is the only way the script's endless loop ends.
 #pragma once
 
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 
 namespace sim {
 
@@ -32,7 +31,7 @@ ScriptStatus runScriptEntry(void (*entry)(), std::string& error);
 
 class ScriptRunner {
 public:
-    ScriptRunner() = default;
+    ScriptRunner();
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
@@ -40,27 +39,21 @@ public:
     // Runs one frame: starts `entry` on the first call, then resumes it until
     // its next scriptWait. Returns false when the script no longer runs.
     bool runFrame(void (*entry)());
-    // Ends the run by making the pending scriptWait throw; waits for the thread.
+    // Ends the run by making the pending scriptWait throw; returns once the
+    // entry has unwound.
     void stop();
-    // Called on the script's thread from scriptWait.
+    // Called by scriptWait on the script's side: back to the host until the next frame.
     void yieldToHost();
-    bool onScriptThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    // Whether the caller is the script, on its thread or fiber.
+    bool onScriptSide() const;
 
-    ScriptStatus status() const { return status_; }
+    ScriptStatus status() const;
     // The message of the exception that ended the script, when it failed.
-    const std::string& error() const { return error_; }
+    const std::string& error() const;
 
 private:
-    void runScript(void (*entry)());
-    void passTo(bool script, std::unique_lock<std::mutex>& lock);
-
-    std::mutex mutex_;
-    std::condition_variable turnChanged_;
-    bool scriptsTurn_ = false;
-    bool stopRequested_ = false;
-    ScriptStatus status_ = ScriptStatus::NotStarted;
-    std::string error_;
-    std::thread thread_;
+    struct Side;  // the platform's thread or fiber
+    std::unique_ptr<Side> side_;
 };
 
 }  // namespace sim

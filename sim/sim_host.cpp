@@ -95,7 +95,7 @@ void Host::keyboardHandlerUnregister(KeyboardHandler handler) {
 }
 
 void Host::scriptWait(uint32_t) {
-    if (!runner_ || !runner_->onScriptThread()) {
+    if (!runner_ || !runner_->onScriptSide()) {
         throw std::logic_error("scriptWait called outside the script");
     }
     ++waits_;

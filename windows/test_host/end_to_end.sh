@@ -1,24 +1,19 @@
 #!/usr/bin/env bash
 # The end-to-end test of Brushwatch.asi: brushwatch-wine-host runs it under
-# Wine (headless, in a prefix of its own) in a game folder seeded with the
+# Wine (headless, in the build's prefix) in a game folder seeded with the
 # shipped files, and compares its fresh state file with the one the Linux
 # plug-in writes from the same files.
 #
-# usage: run_under_wine.sh WINDOWS_BUILD_DIR LINUX_REFERENCE DATA_DIR
+# usage: end_to_end.sh WINE_PREFIX WINDOWS_BUILD_DIR LINUX_REFERENCE DATA_DIR
 set -euo pipefail
 
-windows_build=$(realpath "$1")
-linux_reference=$(realpath "$2")
-data_dir=$(realpath "$3")
+wine_prefix=$1
+windows_build=$(realpath "$2")
+linux_reference=$(realpath "$3")
+data_dir=$(realpath "$4")
 
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
-cleanup() {
-    # Only the server of this test's own prefix.
-    wineserver -k 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 # A game folder with the shipped files only: no state file, no log.
 seed_game_folder() {
@@ -39,7 +34,8 @@ seed_game_folder "$work/linux"
 
 seed_game_folder "$work/windows"
 cd "$work/windows"
-wine "$windows_build/windows/test_host/brushwatch-wine-host.exe" \
+"$(dirname "$0")/../run_under_wine.sh" "$wine_prefix" wine \
+    "$windows_build/windows/test_host/brushwatch-wine-host.exe" \
     "$(windows_path "$windows_build/windows/test_host/ScriptHookRDR2.dll")" \
     "$(windows_path "$windows_build/Brushwatch.asi")" \
     "$(windows_path "$work/linux/Brushwatch/state.ini")"
