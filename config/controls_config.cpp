@@ -12,10 +12,10 @@
 namespace {
 
 constexpr const char* kSection = "CONTROLS";
-constexpr long kLowestKeyCode = 1;
-constexpr long kHighestKeyCode = 255;
+constexpr int64_t kLowestKeyCode = 1;
+constexpr int64_t kHighestKeyCode = 255;
 // What a value that is not a number reads as, and is reported as.
-constexpr long kNotAKeyCode = -1;
+constexpr int64_t kNotAKeyCode = -1;
 
 // A key name taken apart: the modifiers its prefixes ask for and the control name left over.
 struct KeyName {
@@ -90,7 +90,7 @@ std::vector<ControlBinding> readControls(const CSimpleIniA& settings) {
             continue;
         }
         for (const CSimpleIniA::Entry& value : valuesOf(settings, key.pItem)) {
-            const long keyCode = parseIniInteger(value.pItem, kNotAKeyCode);
+            const int64_t keyCode = parseIniInteger(value.pItem, kNotAKeyCode);
             if (keyCode < kLowestKeyCode || keyCode > kHighestKeyCode) {
                 spdlog::error("Invalid Key value in ini for key \"{}\": {}", name, keyCode);
                 continue;

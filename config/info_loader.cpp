@@ -19,8 +19,8 @@
 namespace {
 
 constexpr const char* kLanguageSection = "LANG";
-constexpr long kCategoryDefault = QualityFilter::kUnset;
-constexpr long kAnimalDefault = 4;  // quality 2 and above
+constexpr int64_t kCategoryDefault = QualityFilter::kUnset;
+constexpr int64_t kAnimalDefault = 4;  // quality 2 and above
 
 // What one load call reads from and fills.
 struct LoadContext {
@@ -39,7 +39,7 @@ std::string displayName(const LoadContext& context, const char* name) {
 }
 
 // A saved value that is missing or not a number gives the section's default.
-QualityFilter savedFilter(const LoadContext& context, const char* section, const char* key, long fallback) {
+QualityFilter savedFilter(const LoadContext& context, const char* section, const char* key, int64_t fallback) {
     return QualityFilter(parseIniInteger(context.state.GetValue(section, key, nullptr), fallback));
 }
 

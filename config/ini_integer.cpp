@@ -1,5 +1,6 @@
 #include "config/ini_integer.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 
@@ -10,7 +11,7 @@ constexpr std::size_t kMaxLength = 63;
 
 }  // namespace
 
-long parseIniInteger(const char* text, long fallback) {
+int64_t parseIniInteger(const char* text, int64_t fallback) {
     if (text == nullptr) {
         return fallback;
     }
@@ -24,6 +25,7 @@ long parseIniInteger(const char* text, long fallback) {
         return fallback;
     }
     char* end = nullptr;
-    const long value = std::strtol(digits, &end, hex ? 16 : 10);
-    return *end == '\0' ? value : fallback;
+    errno = 0;
+    const long long value = std::strtoll(digits, &end, hex ? 16 : 10);
+    return *end == '\0' && errno != ERANGE ? static_cast<int64_t>(value) : fallback;
 }

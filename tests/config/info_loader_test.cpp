@@ -69,6 +69,10 @@ TEST_F(InfoLoader, RestoresSavedFilters) {
         {"animal under its unsigned key", "[ANIMAL_RARITY]\r\n3903658031 = 1\r\n", kAnimalKey, 1},
         {"a negative key is not found", "[ANIMAL_RARITY]\r\n-391309265 = 1\r\n", kAnimalKey, 4},
         {"names ignore case", "[category_rarity]\r\nca_bird = 2\r\n", "CA_BIRD", 2},
+        // Past 32 bits the low bits still count, on Windows as on Linux.
+        {"4294967300 keeps its low bits", "[ANIMAL_RARITY]\r\n3903658031 = 4294967300\r\n", kAnimalKey, 4},
+        {"0x100000004 keeps its low bits", "[ANIMAL_RARITY]\r\n3903658031 = 0x100000004\r\n", kAnimalKey, 4},
+        {"past 64 bits is no number", "[ANIMAL_RARITY]\r\n3903658031 = 18446744073709551620\r\n", kAnimalKey, 4},
         {"64 characters are too long",
          "[CATEGORY_RARITY]\r\nCA_BIRD = 0000000000000000000000000000000000000000000000000000000000000003\r\n",
          "CA_BIRD", 8},
