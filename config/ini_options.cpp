@@ -44,7 +44,7 @@ std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
 
 std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
     const std::filesystem::path stateFile =
-        pathFromNarrow(expandEnvironment(settings.GetValue(kGeneral, "stateFilePath", kDefaultStateFile)));
+        expandEnvironment(pathFromNarrow(settings.GetValue(kGeneral, "stateFilePath", kDefaultStateFile)));
     spdlog::debug("State file configured: {}", narrowPath(stateFile));
     return stateFile;
 }

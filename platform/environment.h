@@ -3,10 +3,11 @@
 // IniOptions passes the configured state file path through it at start-up.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
-// `text` with every %NAME% of a defined variable replaced by its value. An
-// undefined name stays as written, percent signs included, and a % without a
-// closing partner is kept. When the system cannot expand the text, the error is
-// logged and `text` comes back unchanged.
-std::string expandEnvironment(const std::string& text);
+// `path` with every %NAME% of a defined variable replaced by its value, worked
+// on the platform's own characters (UTF-16 on Windows), so no character of a
+// user's folder name is lost. An undefined name stays as written, percent signs
+// included, and a % without a closing partner is kept. When the system cannot
+// expand the text, the error is logged and `path` comes back unchanged.
+std::filesystem::path expandEnvironment(const std::filesystem::path& path);

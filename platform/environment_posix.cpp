@@ -1,10 +1,12 @@
 #include "platform/environment.h"
 
 #include <cstdlib>
+#include <string>
 
 // Follows the Windows expansion rules, so a configured path means the same on
 // both platforms.
-std::string expandEnvironment(const std::string& text) {
+std::filesystem::path expandEnvironment(const std::filesystem::path& path) {
+    const std::string& text = path.native();
     std::string expanded;
     expanded.reserve(text.size());
     std::size_t position = 0;
@@ -25,5 +27,5 @@ std::string expandEnvironment(const std::string& text) {
         }
         position = close + 1;
     }
-    return expanded;
+    return std::filesystem::path(std::move(expanded));
 }

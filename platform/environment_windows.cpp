@@ -2,28 +2,32 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 #include <spdlog/spdlog.h>
 
+#include "platform/narrow_path.h"
+
 namespace {
 
-std::string unexpanded(const std::string& text) {
-    spdlog::error("Failed to expand environment variables in string \"{}\"", text);
-    return text;
+std::filesystem::path unexpanded(const std::filesystem::path& path) {
+    spdlog::error("Failed to expand environment variables in string \"{}\"", narrowPath(path));
+    return path;
 }
 
 }  // namespace
 
-std::string expandEnvironment(const std::string& text) {
-    const DWORD size = ExpandEnvironmentStringsA(text.c_str(), nullptr, 0);
+std::filesystem::path expandEnvironment(const std::filesystem::path& path) {
+    const std::wstring& text = path.native();
+    const DWORD size = ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
     if (size == 0) {
-        return unexpanded(text);
+        return unexpanded(path);
     }
-    std::vector<char> buffer(size, '\0');
-    const DWORD written = ExpandEnvironmentStringsA(text.c_str(), buffer.data(), size);
+    std::vector<wchar_t> buffer(size, L'\0');
+    const DWORD written = ExpandEnvironmentStringsW(text.c_str(), buffer.data(), size);
     if (written == 0 || written > size) {
-        return unexpanded(text);
+        return unexpanded(path);
     }
-    return std::string(buffer.data());
+    return std::filesystem::path(std::wstring(buffer.data()));
 }

@@ -1,15 +1,17 @@
 // Conversion between filesystem paths and the narrow text of INI files and logs.
 //
-// Narrow means the system's ANSI code page on Windows and plain bytes elsewhere.
-// The configuration reads paths from INI text and logs every path it uses.
+// INI files and the log are UTF-8, so narrow text means UTF-8 on every
+// platform. The configuration reads paths from INI text and logs every path it
+// uses.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-// The path a narrow configured text names.
+// The path a configured text names. UTF-8, except on Windows for bytes that
+// are not valid UTF-8, which an editor saved in the ANSI code page. Backslashes
+// separate directories on every platform, as players write their paths.
 std::filesystem::path pathFromNarrow(const std::string& text);
 
-// The path as narrow text for log lines and messages; characters the code page
-// lacks become '?'. Never throws.
+// The path as UTF-8 text for log lines and messages. Never throws.
 std::string narrowPath(const std::filesystem::path& path);

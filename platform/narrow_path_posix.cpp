@@ -1,5 +1,11 @@
 #include "platform/narrow_path.h"
 
-std::filesystem::path pathFromNarrow(const std::string& text) { return std::filesystem::path(text); }
+#include <algorithm>
+
+std::filesystem::path pathFromNarrow(const std::string& text) {
+    std::string separated = text;
+    std::ranges::replace(separated, '\\', '/');
+    return std::filesystem::path(std::move(separated));
+}
 
 std::string narrowPath(const std::filesystem::path& path) { return path.string(); }

@@ -4,17 +4,30 @@
 
 #include <climits>
 
-std::filesystem::path pathFromNarrow(const std::string& text) {
-    if (text.empty() || text.size() > INT_MAX) {
-        return {};
-    }
+namespace {
+
+// `text` decoded from `codePage`; empty when it is not valid there.
+std::wstring decode(UINT codePage, DWORD flags, const std::string& text) {
     const int length = static_cast<int>(text.size());
-    const int wideLength = MultiByteToWideChar(CP_ACP, 0, text.data(), length, nullptr, 0);
+    const int wideLength = MultiByteToWideChar(codePage, flags, text.data(), length, nullptr, 0);
     if (wideLength <= 0) {
         return {};
     }
     std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-    MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), wideLength);
+    MultiByteToWideChar(codePage, flags, text.data(), length, wide.data(), wideLength);
+    return wide;
+}
+
+}  // namespace
+
+std::filesystem::path pathFromNarrow(const std::string& text) {
+    if (text.empty() || text.size() > INT_MAX) {
+        return {};
+    }
+    std::wstring wide = decode(CP_UTF8, MB_ERR_INVALID_CHARS, text);
+    if (wide.empty()) {
+        wide = decode(CP_ACP, 0, text);
+    }
     return std::filesystem::path(wide);
 }
 
@@ -24,11 +37,11 @@ std::string narrowPath(const std::filesystem::path& path) {
         return {};
     }
     const int length = static_cast<int>(wide.size());
-    const int narrowLength = WideCharToMultiByte(CP_ACP, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+    const int narrowLength = WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
     if (narrowLength <= 0) {
         return {};
     }
     std::string narrow(static_cast<std::size_t>(narrowLength), '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide.data(), length, narrow.data(), narrowLength, nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, narrow.data(), narrowLength, nullptr, nullptr);
     return narrow;
 }

@@ -1,15 +1,22 @@
+// Paths as players write them in the settings: UTF-8 text, Windows separators,
+// %NAME% references. The same text must name the same file on both builds.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/environment.h"
+#include "platform/narrow_path.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
 TEST(ExpandEnvironment, FollowsTheWindowsRules) {
-    setenv("BW_TEST_HOME", "C:/Users/me", 1);
-    unsetenv("BW_TEST_NOBODY");
+    setEnvironmentVariable("BW_TEST_HOME", "C:/Users/me");
+    // Outside every ANSI code page but one: lost unless expanded in UTF-16.
+    setEnvironmentVariable("BW_TEST_PROFILE", "C:/Users/Łukasz Żółć ß");
+    unsetEnvironmentVariable("BW_TEST_NOBODY");
     struct Case {
         const char* text;
         const char* expanded;
@@ -26,11 +33,39 @@ TEST(ExpandEnvironment, FollowsTheWindowsRules) {
         {"%%", "%%"},
         {"%BW_TEST_HOME", "%BW_TEST_HOME"},
         {"", ""},
+        {"%BW_TEST_PROFILE%/Brushwatch/state.ini", "C:/Users/Łukasz Żółć ß/Brushwatch/state.ini"},
+        {"Zoë/%BW_TEST_HOME%/Ñandú.ini", "Zoë/C:/Users/me/Ñandú.ini"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(expandEnvironment(row.text), row.expanded);
+        EXPECT_EQ(narrowPath(expandEnvironment(utf8Path(row.text))), row.expanded);
     }
+}
+
+TEST(ConfiguredPath, NamesTheSameFileOnEveryBuild) {
+    GameFolder folder;
+    struct Case {
+        const char* configured;  // as written in the settings file
+        const char* file;        // the file it must name, written with '/'
+    };
+    const Case cases[]{
+        {"Brushwatch/Langs/en.ini", "Brushwatch/Langs/en.ini"},
+        {"Brushwatch\\Langs\\en.ini", "Brushwatch/Langs/en.ini"},
+        {"Brushwatch\\Langs/fr.ini", "Brushwatch/Langs/fr.ini"},
+        {"Langs/Zoë Łukasz/日本語.ini", "Langs/Zoë Łukasz/日本語.ini"},
+        {"Langs\\Zoë Łukasz\\日本語.ini", "Langs/Zoë Łukasz/日本語.ini"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.configured);
+        folder.write(utf8Path(row.file), row.file);
+
+        const std::filesystem::path path = pathFromNarrow(row.configured);
+
+        EXPECT_TRUE(std::filesystem::equivalent(path, utf8Path(row.file)));
+        EXPECT_EQ(folder.read(path), row.file);
+    }
+    // Bytes that are not UTF-8 (a Latin-1 "é") still name a path rather than none.
+    EXPECT_FALSE(pathFromNarrow("caf\xE9.ini").empty());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config/ini_options.h"
 #include "tests/config/config_world.h"
 #include "tests/support/simulated_game.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ struct SettingsCase {
 class SettingsFile : public ConfigTest {};
 
 TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
-    setenv("BW_TEST_SAVES", "Saves", 1);
-    unsetenv("BW_TEST_UNDEFINED");
+    setEnvironmentVariable("BW_TEST_SAVES", "Saves");
+    setEnvironmentVariable("BW_TEST_PROFILE", "Łukasz Żółć");
+    unsetEnvironmentVariable("BW_TEST_UNDEFINED");
     const std::string invalidLevel =
         "\"logLevel\" in ini file Brushwatch/Brushwatch.ini is either not present or contains invalid value \"{}\". "
         "Using default Info loglevel.";
@@ -82,7 +84,7 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
          "es",
          level::trace,
          {{level::info, "Detected language \"es\""},
-          {level::debug, "Using language file Brushwatch/Langs/es.ini"},
+          {level::debug, withNativeSeparators("Using language file Brushwatch/Langs/es.ini")}, 
           {level::trace, "Using locale es for collation"}}},
         {"game language 42 is English",
          "logLevel = trace\r\n",
@@ -101,9 +103,8 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
          "Brushwatch/state.ini",
          "en",
          level::trace,
-         {{level::warn,
-           "No translation file found for language code \"de\". Fallback to english translation with "
-           "file Brushwatch/Langs/en.ini"}}},
+         {{level::warn, withNativeSeparators("No translation file found for language code \"de\". Fallback to "
+                                             "english translation with file Brushwatch/Langs/en.ini")}}},
         {"a configured language file is taken unchecked",
          "logLevel = trace\r\nlangFilePath = Langs/none.ini\r\n",
          0,
@@ -133,6 +134,24 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
          "en",
          level::debug,
          {{level::debug, "State file configured: %BW_TEST_UNDEFINED%/s.ini"}}},
+        {"a configured language file in Windows notation",
+         "langFilePath = Brushwatch\\Langs\\fr.ini\r\n",
+         0,
+         {"en", "fr"},
+         "Brushwatch/Langs/fr.ini",
+         "Brushwatch/state.ini",
+         "fr",
+         level::info,
+         {}},
+        {"a state path in a user's own characters",
+         "logLevel = debug\r\nstateFilePath = %BW_TEST_PROFILE%\\Brushwatch Zoë\\state.ini\r\n",
+         0,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Łukasz Żółć/Brushwatch Zoë/state.ini",
+         "en",
+         level::debug,
+         {}},
         {"LOCALE comes from the language file only",
          "LOCALE = pt\r\n",
          1,
@@ -157,8 +176,8 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
 
         const IniOptions options(kSettingsFile);
 
-        EXPECT_EQ(options.languageFile(), row.languageFile);
-        EXPECT_EQ(options.stateFile(), row.stateFile);
+        EXPECT_EQ(options.languageFile(), utf8Path(row.languageFile));
+        EXPECT_EQ(options.stateFile(), utf8Path(row.stateFile));
         EXPECT_STREQ(options.locale(), row.locale);
         EXPECT_EQ(spdlog::get_level(), row.levelAfter);
         const auto lines = log.lines();
