@@ -32,7 +32,11 @@ void checkLocale(const CSimpleIniA& document, const IniScan& scan, std::vector<F
         findings.push_back({Severity::Error, sectionLine(scan, kGeneral),
                             "no LOCALE under [GENERAL], so the main menu is sorted by the rules of English (en)",
                             "Add a line LOCALE=<ICU locale name> under [GENERAL], such as LOCALE=fr."});
-    } else if (!icuCollatesFor(locale)) {
+    } else if (const std::optional<bool> known = icuCollatesFor(locale); !known) {
+        findings.push_back({Severity::Note, keptLine(scan, kGeneral, kLocale),
+                            fmt::format("LOCALE \"{}\" not checked: this system has no ICU to ask", locale),
+                            "Windows 10 1903 and later have it; the plug-in sorts by byte order without it."});
+    } else if (!*known) {
         findings.push_back({Severity::Error, keptLine(scan, kGeneral, kLocale),
                             fmt::format("ICU has no sorting rules for LOCALE \"{}\" and would sort the main menu by "
                                         "its generic order",

@@ -3,16 +3,20 @@
 #include <memory>
 #include <string_view>
 
-#include <unicode/ucol.h>
+#include "platform/collator.h"
 
-bool icuCollatesFor(const char* locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UCollator, decltype(&ucol_close)> collator(ucol_open(locale, &status), &ucol_close);
-    if (U_FAILURE(status) || !collator) {
+std::optional<bool> icuCollatesFor(const char* locale) {
+    if (!platform::icuAvailable()) {
+        return std::nullopt;
+    }
+    int32_t status = 0;
+    const std::unique_ptr<platform::IcuCollator, decltype(&platform::closeIcuCollator)> collator(
+        platform::openIcuCollator(locale, status), &platform::closeIcuCollator);
+    if (status > 0 || !collator) {
         return false;
     }
-    const char* valid = ucol_getLocaleByType(collator.get(), ULOC_VALID_LOCALE, &status);
-    if (U_FAILURE(status) || valid == nullptr) {
+    const char* valid = platform::collatorValidLocale(collator.get(), status);
+    if (status > 0 || valid == nullptr) {
         return false;
     }
     const std::string_view validName = valid;

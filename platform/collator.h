@@ -1,6 +1,6 @@
 // ICU's C collation functions as the platform provides them.
 //
-// The menu's collation is their one caller. Linux links libicu; the Windows
+// The menu's collation and the checker are their callers. Linux links libicu; the Windows
 // plug-in looks them up in the system's icu.dll when first asked and answers
 // none where it is missing.
 #pragma once
@@ -22,5 +22,11 @@ int32_t collateUtf8(const IcuCollator* collator, const char* a, int32_t aLength,
                     int32_t& status);
 // ucol_close.
 void closeIcuCollator(IcuCollator* collator);
+// ucol_getLocaleByType for the valid locale: the locale whose rules the
+// collator really has, "root" when it fell back to the generic ones. Null when
+// it cannot tell; `status` as for openIcuCollator.
+const char* collatorValidLocale(const IcuCollator* collator, int32_t& status);
+// Whether this system has ICU's collation at all.
+bool icuAvailable();
 
 }  // namespace platform

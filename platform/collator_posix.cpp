@@ -28,4 +28,13 @@ int32_t collateUtf8(const IcuCollator* collator, const char* a, int32_t aLength,
 
 void closeIcuCollator(IcuCollator* collator) { ucol_close(toIcu(collator)); }
 
+const char* collatorValidLocale(const IcuCollator* collator, int32_t& status) {
+    UErrorCode code = U_ZERO_ERROR;
+    const char* locale = ucol_getLocaleByType(toIcu(collator), ULOC_VALID_LOCALE, &code);
+    status = code;
+    return locale;
+}
+
+bool icuAvailable() { return true; }
+
 }  // namespace platform

@@ -11,11 +11,16 @@ using OpenFn = IcuCollator* (*)(const char* locale, int32_t* status);
 using CollateFn = int32_t (*)(const IcuCollator* collator, const char* a, int32_t aLength, const char* b,
                               int32_t bLength, int32_t* status);
 using CloseFn = void (*)(IcuCollator* collator);
+using LocaleByTypeFn = const char* (*)(const IcuCollator* collator, int32_t type, int32_t* status);
+
+// ICU's ULOC_VALID_LOCALE.
+constexpr int32_t kValidLocale = 1;
 
 struct IcuFunctions {
     OpenFn open = nullptr;
     CollateFn collate = nullptr;
     CloseFn close = nullptr;
+    LocaleByTypeFn localeByType = nullptr;  // only the checker asks; the plug-in does without
 };
 
 template <class Fn>
@@ -40,6 +45,7 @@ const IcuFunctions& icu() {
         if (found.open == nullptr || found.collate == nullptr || found.close == nullptr) {
             return IcuFunctions{};
         }
+        found.localeByType = lookUp<LocaleByTypeFn>(module, "ucol_getLocaleByType");
         return found;
     }();
     return functions;
@@ -67,5 +73,15 @@ void closeIcuCollator(IcuCollator* collator) {
         icu().close(collator);
     }
 }
+
+const char* collatorValidLocale(const IcuCollator* collator, int32_t& status) {
+    status = 0;
+    if (icu().localeByType == nullptr) {
+        return nullptr;
+    }
+    return icu().localeByType(collator, kValidLocale, &status);
+}
+
+bool icuAvailable() { return icu().open != nullptr; }
 
 }  // namespace platform

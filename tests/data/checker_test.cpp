@@ -1,6 +1,7 @@
 // The checker's findings on small files with one fault each, and its command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "checker/command_line.h"
 #include "checker/file_check.h"
+#include "platform/collator.h"
 #include "tests/support/game_folder.h"
 
 namespace {
@@ -19,13 +21,25 @@ struct Expected {
     std::string fragment;  // part of the problem's text
 };
 
+// Without ICU (Wine, older Windows) the checker cannot judge a LOCALE and
+// notes that instead: rows about other problems see that note as well.
+constexpr const char* kLocaleNotChecked = "not checked: this system has no ICU";
+
 void expectFindings(const FileCheck& check, const std::vector<Expected>& expected) {
-    ASSERT_EQ(check.findings.size(), expected.size()) << (check.findings.empty() ? "" : check.findings[0].problem);
+    std::vector<Finding> findings = check.findings;
+    const bool expectsNote = std::ranges::any_of(
+        expected, [](const Expected& finding) { return finding.fragment.find(kLocaleNotChecked) != std::string::npos; });
+    if (!platform::icuAvailable() && !expectsNote) {
+        std::erase_if(findings, [](const Finding& finding) {
+            return finding.severity == Severity::Note && finding.problem.find(kLocaleNotChecked) != std::string::npos;
+        });
+    }
+    ASSERT_EQ(findings.size(), expected.size()) << (findings.empty() ? "" : findings[0].problem);
     for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(check.findings[i].problem);
-        EXPECT_EQ(check.findings[i].severity, expected[i].severity);
-        EXPECT_EQ(check.findings[i].line, expected[i].line);
-        EXPECT_NE(check.findings[i].problem.find(expected[i].fragment), std::string::npos);
+        SCOPED_TRACE(findings[i].problem);
+        EXPECT_EQ(findings[i].severity, expected[i].severity);
+        EXPECT_EQ(findings[i].line, expected[i].line);
+        EXPECT_NE(findings[i].problem.find(expected[i].fragment), std::string::npos);
     }
 }
 
@@ -109,7 +123,9 @@ TEST(Checker, LanguageFileFindings) {
          {"AT_WOLF_MPLEGENDARY_ONYX=Onyx"},
          {{Severity::Note, 4, "AT_WOLF_MPLEGENDARY_ONYX is an animal Brushwatch does not track"}}},
         {"no LOCALE", "; LOCALE=en", nullptr, {}, {{Severity::Error, 1, "no LOCALE under [GENERAL]"}}},
-        {"LOCALE ICU does not know", "LOCALE=xx", nullptr, {}, {{Severity::Error, 2, "LOCALE \"xx\""}}},
+        platform::icuAvailable()
+            ? Case{"LOCALE ICU does not know", "LOCALE=xx", nullptr, {}, {{Severity::Error, 2, "LOCALE \"xx\""}}}
+            : Case{"LOCALE without ICU to ask", "LOCALE=xx", nullptr, {}, {{Severity::Note, 2, kLocaleNotChecked}}},
         {"regional LOCALE", "LOCALE=pt_BR", nullptr, {}, {}},
     };
     for (const Case& row : cases) {

@@ -17,6 +17,7 @@
 #include "config/language_file.h"
 #include "menu/category_menu.h"
 #include "menu/root_menu.h"
+#include "platform/collator.h"
 #include "tests/config/config_world.h"
 
 namespace fs = std::filesystem;
@@ -79,7 +80,12 @@ TEST(ShippedData, CheckerFindsEveryShippedFileClean) {
         const FileCheck check = checkFile(file);
         EXPECT_EQ(check.kind, kind);
         for (const Finding& finding : check.findings) {
-            ADD_FAILURE() << formatFinding(file.string(), finding);
+            // Without ICU (Wine) a LOCALE cannot be judged; the checker notes that.
+            const bool localeNotChecked = !platform::icuAvailable() && finding.severity == Severity::Note &&
+                                          finding.problem.starts_with("LOCALE \"");
+            if (!localeNotChecked) {
+                ADD_FAILURE() << formatFinding(file.string(), finding);
+            }
         }
     }
 }
