@@ -17,12 +17,16 @@ foreach(header IN ITEMS spdlog fmt SimpleIni.h)
     file(COPY /usr/include/${header} DESTINATION ${BW_STAGED_INCLUDE})
 endforeach()
 
-add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES})
-target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_include_directories(brushwatch_core SYSTEM PUBLIC ${BW_STAGED_INCLUDE})
+add_library(brushwatch_third_party INTERFACE)
+target_include_directories(brushwatch_third_party SYSTEM INTERFACE ${BW_STAGED_INCLUDE})
 # Debian's spdlog is set up for an external fmt; both are used header-only here.
 # The empty value matches spdlog's own definition of SPDLOG_HEADER_ONLY.
-target_compile_definitions(brushwatch_core PUBLIC FMT_HEADER_ONLY SPDLOG_HEADER_ONLY= NOMINMAX WIN32_LEAN_AND_MEAN)
+target_compile_definitions(brushwatch_third_party INTERFACE FMT_HEADER_ONLY SPDLOG_HEADER_ONLY= NOMINMAX
+    WIN32_LEAN_AND_MEAN)
+
+add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES})
+target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(brushwatch_core PUBLIC brushwatch_third_party)
 
 # The import library of the real host, from our own .def of its decorated names.
 set(BW_HOST_IMPORT_LIB ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
@@ -52,6 +56,8 @@ target_link_libraries(Brushwatch PRIVATE brushwatch_core ${BW_HOST_IMPORT_LIB})
 target_link_options(Brushwatch PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols
     $<$<CONFIG:Release,MinSizeRel>:-s>)
 
+add_subdirectory(checker)
+
 # The release zip: the plug-in, the shipped Brushwatch folder and a short README.
 install(TARGETS Brushwatch LIBRARY DESTINATION . RUNTIME DESTINATION .)
 install(DIRECTORY data/Brushwatch DESTINATION .
@@ -64,9 +70,17 @@ set(CPACK_PACKAGE_FILE_NAME Brushwatch-${PROJECT_VERSION})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)
 
-# The Wine test host: our own ScriptHookRDR2.dll over the simulated game, and
-# an executable that loads it and the plug-in. Never part of the release.
-option(BW_WINDOWS_TEST_HOST "Build the test host that runs Brushwatch.asi under Wine" OFF)
-if(BW_WINDOWS_TEST_HOST)
+# For the Linux build's tests (windows/CMakeLists.txt): our own
+# ScriptHookRDR2.dll over the simulated game and the test suites,
+# all run under Wine. Never part of the release.
+option(BW_WINDOWS_TEST_BUILD "Build the test host and the test suites for Wine" OFF)
+if(BW_WINDOWS_TEST_BUILD)
+    # The simulated game and host, with the script on a real fiber as in the game.
+    add_library(brushwatch_simhost OBJECT sim/world.cpp sim/natives.cpp sim/records.cpp sim/sim_host.cpp
+        sim/script_runner.cpp sim/script_runner_windows.cpp sim/host_exports.cpp)
+    target_include_directories(brushwatch_simhost PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(brushwatch_simhost PUBLIC brushwatch_third_party)
     add_subdirectory(windows/test_host)
+    include(CTest)
+    add_subdirectory(tests)
 endif()

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Cross-compiles Brushwatch.asi for 64-bit Windows (preset "windows") and packs
-# the release zip build/windows/Brushwatch-<version>.zip: the plug-in, the
-# shipped Brushwatch folder and README.txt. Run scripts/setup.sh first.
+# Packs the release zip, build/default/windows/Brushwatch-<version>.zip: the
+# plug-in, the shipped Brushwatch folder and README.txt. It packs
+# the Windows build that the default build cross-compiles and tests, so the
+# zip holds exactly the Brushwatch.asi that passed the tests under Wine; that
+# build is brought up to date first. Run scripts/setup.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --preset windows
-cmake --build --preset windows
-cpack --preset windows
+windows_build=build/default/windows
+if [ ! -f build/default/CMakeCache.txt ]; then
+    cmake --preset default
+fi
+cmake --build --preset default --target brushwatch_windows
+cpack --config "$windows_build/CPackConfig.cmake" -B "$windows_build"

@@ -6,8 +6,10 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libspdlog-dev libfmt-dev libsimpleini-dev libicu-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
     libcairo2-dev nlohmann-json3-dev
+    # The Windows build and its tests: GoogleTest's sources above for the cross
+    # compiler, and the wine command (package wine; wine64 alone has none).
     g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 zip
     clang libclang-rt-14-dev
 )

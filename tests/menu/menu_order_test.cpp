@@ -4,6 +4,7 @@
 
 #include "menu/collation.h"
 #include "menu/root_menu.h"
+#include "platform/collator.h"
 #include "tests/support/log_capture.h"
 #include "tests/menu/menu_world.h"
 
@@ -25,6 +26,9 @@ IMenu& subMenuOf(IMenuItem& item) {
     item.enter(stack);
     return *stack.at(0);
 }
+
+// Windows has ICU from 10 1903 on, Wine none: there the plug-in sorts by bytes.
+constexpr const char* kNoCollatorForEnglish = "ICU collator creation faild for locale \"en\"";
 
 std::vector<std::string> errorLines(LogCapture& log) {
     std::vector<std::string> errors;
@@ -64,12 +68,20 @@ TEST(MenuOrder, CollatorOrdersByTheLocale) {
     for (const Row& row : rows) {
         SCOPED_TRACE(fmt::format("{}: {} < {}", row.locale, row.a, row.b));
         const Collator collator = createCollator(row.locale);
+        if (!platform::icuAvailable()) {
+            EXPECT_FALSE(collator) << "no collator without ICU";
+            continue;
+        }
         ASSERT_TRUE(collator);
         EXPECT_EQ(collatorLess(collator, row.a, row.b), row.less);
     }
 }
 
 TEST(MenuOrder, LocaleWithoutRulesOfItsOwnGetsTheFallbackQuietly) {
+    if (!platform::icuAvailable()) {
+        EXPECT_FALSE(createCollator("zz_ZZ")) << "no collator without ICU";
+        return;
+    }
     LogCapture log;
     const Collator collator = createCollator("zz_ZZ");
     ASSERT_TRUE(collator);
@@ -83,11 +95,11 @@ TEST(MenuOrder, RootMenuFollowsTheCollationAndFallsBackToBytesWithoutACollator) 
         std::vector<std::string> order;
         std::vector<std::string> errors;
     };
+    const std::vector<std::string> byteOrder{"Birds", "Zander", "amphibians", "\xC3\x84sche"};
     const Row rows[] = {
-        {"en", {"amphibians", "\xC3\x84sche", "Birds", "Zander"}, {}},
-        {"de@colStrength=bogus",
-         {"Birds", "Zander", "amphibians", "\xC3\x84sche"},
-         {"ICU collator creation faild for locale \"de@colStrength=bogus\""}},
+        platform::icuAvailable() ? Row{"en", {"amphibians", "\xC3\x84sche", "Birds", "Zander"}, {}}
+                                 : Row{"en", byteOrder, {kNoCollatorForEnglish}},
+        {"de@colStrength=bogus", byteOrder, {"ICU collator creation faild for locale \"de@colStrength=bogus\""}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.locale);
@@ -119,19 +131,23 @@ TEST(MenuConstruction, LogsEachEntryAndKeepsTheFirstInfoOfARepeatedType) {
     std::unordered_map<uint32_t, AnimalInfo*> byType;
     const auto root = buildMenuTree(infos, "en", byType);
 
-    EXPECT_EQ(log.lines(), (std::vector<LogLine>{
-                               {spdlog::level::debug, "Info entry Birds with key CA_BIRD"},
-                               {spdlog::level::trace, "Creating GUI item for category Birds"},
-                               {spdlog::level::trace, "Creating GUI item for category Owls"},
-                               {spdlog::level::debug, "Menu item created for Birds"},
-                               {spdlog::level::debug, "Read 2 animal infos for entry Birds"},
-                               {spdlog::level::debug, "Info entry Mammals with key CA_MAMMAL"},
-                               {spdlog::level::trace, "Creating GUI item for category Mammals"},
-                               {spdlog::level::debug, "Menu item created for Mammals"},
-                               {spdlog::level::debug, "Read 1 animal infos for entry Mammals"},
-                               {spdlog::level::debug, "Sorting 2 menu entries"},
-                               {spdlog::level::debug, "Adding 2 items to main menu"},
-                           }));
+    std::vector<LogLine> expected{
+        {spdlog::level::debug, "Info entry Birds with key CA_BIRD"},
+        {spdlog::level::trace, "Creating GUI item for category Birds"},
+        {spdlog::level::trace, "Creating GUI item for category Owls"},
+        {spdlog::level::debug, "Menu item created for Birds"},
+        {spdlog::level::debug, "Read 2 animal infos for entry Birds"},
+        {spdlog::level::debug, "Info entry Mammals with key CA_MAMMAL"},
+        {spdlog::level::trace, "Creating GUI item for category Mammals"},
+        {spdlog::level::debug, "Menu item created for Mammals"},
+        {spdlog::level::debug, "Read 1 animal infos for entry Mammals"},
+        {spdlog::level::debug, "Sorting 2 menu entries"},
+        {spdlog::level::debug, "Adding 2 items to main menu"},
+    };
+    if (!platform::icuAvailable()) {
+        expected.insert(expected.end() - 2, {spdlog::level::err, kNoCollatorForEnglish});
+    }
+    EXPECT_EQ(log.lines(), expected);
     ASSERT_EQ(byType.size(), 2u);
     EXPECT_EQ(byType.at(toValue(AnimalType::AT_BAT))->getName(), "Barn owl");
     EXPECT_EQ(byType.at(toValue(AnimalType::AT_CARDINAL))->getName(), "Cardinal");

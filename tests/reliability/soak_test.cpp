@@ -5,7 +5,6 @@
 // BW_SOAK_FRAMES sets the number of frames (a short run by default; 200000 or
 // more for the full run).
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -24,6 +23,7 @@
 #include "config/ini_options.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
+#include "tests/support/heap_usage.h"
 #include "tests/support/simulated_game.h"
 
 namespace {
@@ -43,8 +43,6 @@ int soakFrames() {
     const int frames = text == nullptr ? 0 : std::atoi(text);
     return frames > 0 ? frames : kDefaultFrames;
 }
-
-size_t heapInUse() { return mallinfo2().uordblks; }
 
 // The keys the shipped settings bind: F9, the arrows, Enter and Backspace,
 // with the menu key rarer than the rest.
@@ -237,13 +235,13 @@ TEST(Soak, LongPlayKeepsBlipsStateFileAndHeapSound) {
         ASSERT_EQ(checkBlips(game.world(), changes, filters, blipsBefore), "") << "frame " << frame;
         mostBlips = std::max(mostBlips, game.world().blips().size());
         if (frame == warmUp) {
-            heapAfterWarmUp = heapInUse();
+            heapAfterWarmUp = heapBytesInUse();
         }
         if (frame % 64 == 0) {
-            peakHeap = std::max(peakHeap, heapInUse());
+            peakHeap = std::max(peakHeap, heapBytesInUse());
         }
     }
-    const size_t heapAtEnd = heapInUse();
+    const size_t heapAtEnd = heapBytesInUse();
     RecordProperty("frames", frames);
     RecordProperty("peak_heap_bytes", std::to_string(std::max(peakHeap, heapAtEnd)));
     std::printf("soak: %d frames, %d filter changes saved, up to %zu blips; heap %zu bytes after warm-up, %zu at "

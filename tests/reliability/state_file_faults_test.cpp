@@ -2,7 +2,9 @@
 // the plug-in keeps running with the player's choice in memory, the file on
 // disk keeps what it held, and the next save after the fault is sound again.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -37,6 +39,7 @@ int32_t addBullfrog(sim::World& world) {
     return world.addPed(frog);
 }
 
+#if !defined(_WIN32)
 // Lowers the largest file this process may write, as a full disk would stop a
 // write part-way; even root gets EFBIG past it.
 class FileSizeLimit {
@@ -59,6 +62,7 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+#endif
 
 struct Fault {
     const char* name;
@@ -71,7 +75,9 @@ struct Fault {
 };
 
 TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
+#if !defined(_WIN32)
     std::unique_ptr<FileSizeLimit> sizeLimit;
+#endif
     const Fault faults[] = {
         {"state directory removed while running", "logLevel = info\r\nstateFilePath = Saves/state.ini\r\n",
          "Saves/state.ini", [] { fs::remove_all("Saves"); }, [] {},
@@ -99,10 +105,13 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
          "Savefile Brushwatch/state.ini exists but cannot be read", true},
         {"disk full half-way through the write", "logLevel = info\r\n", "Brushwatch/state.ini",
          [] { fileFaults().writableBytes = 100; }, [] { fileFaults() = {}; }, kWriteError, true},
-        // The log only holds warnings here, so that it stays under the limit itself.
+#if !defined(_WIN32)
+        // A real write failure, which only POSIX lets a test provoke. The log
+        // only holds warnings here, so that it stays under the limit itself.
         {"file size limit reached half-way through the write", "logLevel = warn\r\n", "Brushwatch/state.ini",
          [&sizeLimit] { sizeLimit = std::make_unique<FileSizeLimit>(2048); }, [&sizeLimit] { sizeLimit.reset(); },
          kWriteError, true},
+#endif
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);

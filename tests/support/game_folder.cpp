@@ -1,18 +1,31 @@
 #include "tests/support/game_folder.h"
 
-#include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
-GameFolder::GameFolder() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "brushwatch-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary game folder");
+namespace {
+
+// A directory of our own under the system's temporary folder: the name is
+// random and the creation fails when it exists, so no two tests share one.
+fs::path makeUniqueDirectory() {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = fs::temp_directory_path() / ("brushwatch-test-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) {
+            return candidate;
+        }
     }
-    path_ = pattern;
+    throw std::runtime_error("cannot create a temporary game folder");
+}
+
+}  // namespace
+
+GameFolder::GameFolder() : path_(makeUniqueDirectory()), previous_(fs::current_path()) {
     fs::current_path(path_);
 }
 
@@ -43,6 +56,10 @@ std::vector<std::string> GameFolder::logLines() const {
     std::vector<std::string> lines;
     std::istringstream log(read("Brushwatch/log.txt"));
     for (std::string line; std::getline(log, line);) {
+        // The log ends its lines with CR LF on Windows.
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
         lines.push_back(line);
     }
     return lines;

@@ -70,8 +70,7 @@ public:
     std::vector<std::string> formatted() const {
         std::vector<std::string> result;
         for (const LogLine& line : lines()) {
-            const auto level = spdlog::level::to_string_view(line.level);
-            result.push_back("[" + std::string(level.data(), level.size()) + "] " + line.text);
+            result.push_back(fmt::format("[{}] {}", spdlog::level::to_string_view(line.level), line.text));
         }
         return result;
     }
