@@ -1,6 +1,6 @@
 #include "app/entry.h"
 
-#include "app/control_input.h"
+#include "input/control_input.h"
 #include "app/script_main.h"
 #include "host/host.h"
 

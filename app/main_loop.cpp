@@ -2,8 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/control_input.h"
-#include "app/plugin_state.h"
+#include "input/control_input.h"
+#include "state/plugin_state.h"
 #include "host/host.h"
 #include "menu/category_menu.h"
 #include "menu/menu_tick.h"
@@ -17,7 +17,7 @@ void runFrame(PluginState& state) {
         controls.erase(Control::MENU);
         pushMenu(state.menuStack, state.rootMenu.get());
     }
-    menuTick(state, controls);
+    menuTick(state.menuStack, controls);
     trackerTick(state);
 }
 

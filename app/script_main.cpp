@@ -4,7 +4,7 @@
 
 #include "app/logging.h"
 #include "app/main_loop.h"
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "app/scope_guard.h"
 
 void ScriptMain() {

@@ -9,8 +9,8 @@
 
 #include <memory>
 
-#include "app/control_set.h"
-#include "app/plugin_state.h"
+#include "input/control_set.h"
+#include "state/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/native_replay.h"
 #include "menu/menu_tick.h"
@@ -28,7 +28,7 @@ public:
     }
 
     // One menu frame without input, as runFrame makes it when no key was pressed.
-    void frame() { menuTick(*state_, ControlSet{}); }
+    void frame() { menuTick(state_->menuStack, ControlSet{}); }
     const NativeReplay& replay() const { return *replay_; }
 
     void report(benchmark::State& bench) const {

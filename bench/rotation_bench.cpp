@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/file_floor.h"
 #include "bench/write_counter.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/file_floor.h"
 #include "bench/heap_counter.h"

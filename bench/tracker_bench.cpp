@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/native_replay.h"
 #include "catalogue/animal_info.h"

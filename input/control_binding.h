@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "catalogue/control.h"
+#include "input/control.h"
 
 struct ControlBinding {
     Control control;

@@ -1,6 +1,6 @@
-#include "app/control_input.h"
+#include "input/control_input.h"
 
-#include "app/key_state_store.h"
+#include "input/key_state_store.h"
 #include "platform/virtual_keys.h"
 
 void onKeyboardMessage(uint32_t key, uint16_t, uint8_t, int32_t, int32_t, int32_t wasDownBefore, int32_t isUpNow) {

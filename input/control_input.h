@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/control_binding.h"
-#include "app/control_set.h"
+#include "input/control_binding.h"
+#include "input/control_set.h"
 
 // The host's keyboard handler: records first key-downs and real key-ups in the
 // key state store; auto-repeats, stray key-ups and codes of 256 and above are ignored.

@@ -4,9 +4,10 @@
 // per-frame path free of allocation.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
-#include "catalogue/control.h"
+#include "input/control.h"
 
 class ControlSet {
 public:
@@ -16,7 +17,7 @@ public:
     bool empty() const { return bits_ == 0; }
 
     // The lowest control in the set, the one a menu acts on; only valid when not empty.
-    Control lowest() const { return static_cast<Control>(__builtin_ctz(bits_)); }
+    Control lowest() const { return static_cast<Control>(std::countr_zero(bits_)); }
 
     friend bool operator==(ControlSet, ControlSet) = default;
 

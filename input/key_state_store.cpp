@@ -1,4 +1,4 @@
-#include "app/key_state_store.h"
+#include "input/key_state_store.h"
 
 KeyStateStore& KeyStateStore::instance() {
     // A function-local static: the handler's thread and the fiber may race to make it.

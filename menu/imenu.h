@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/control_set.h"
+#include "input/control_set.h"
 #include "menu/menu_stack.h"
 
 class IMenuItem;

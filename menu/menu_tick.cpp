@@ -1,12 +1,9 @@
 #include "menu/menu_tick.h"
 
-#include "app/plugin_state.h"
 #include "menu/imenu.h"
 #include "menu/menu_layout.h"
 
-void menuTick(PluginState& state, const ControlSet& controls) { tickMenus(state.menuStack, controls); }
-
-void tickMenus(MenuStack& stack, const ControlSet& controls) {
+void menuTick(MenuStack& stack, const ControlSet& controls) {
     if (stack.empty()) {
         return;
     }

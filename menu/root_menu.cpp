@@ -5,7 +5,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/plugin_state.h"
 #include "catalogue/animal_info.h"
 #include "menu/category_menu.h"
 #include "menu/collation.h"
@@ -37,8 +36,4 @@ std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<II
         root->addItem(std::move(item));
     }
     return root;
-}
-
-void buildRootMenu(PluginState& state) {
-    state.rootMenu = buildMenuTree(state.infos, state.options.locale(), state.animalInfosByType);
 }

@@ -10,7 +10,6 @@
 class AnimalInfo;
 class CategoryMenu;
 class IInfo;
-struct PluginState;
 
 // The root menu titled "BRUSHWATCH" with one row per info of `infos`, sorted
 // by the collation of `locale`, and every sub-menu below. Enters each animal
@@ -18,6 +17,3 @@ struct PluginState;
 // type stays.
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
                                             std::unordered_map<uint32_t, AnimalInfo*>& animalInfosByType);
-
-// buildMenuTree on the state's infos and locale; sets rootMenu.
-void buildRootMenu(PluginState& state);

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/animal_type.h"
-#include "catalogue/control.h"
+#include "input/control.h"
 #include "platform/virtual_keys.h"
 
 namespace sim {

@@ -1,4 +1,4 @@
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 
 #include <spdlog/spdlog.h>
 
@@ -11,7 +11,7 @@ PluginState::PluginState(const std::filesystem::path& settingsPath)
     : options(settingsPath), infos(loadInfos(options)), controlBindings(loadControls(options)) {
     spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",
                  infos.size());
-    buildRootMenu(*this);
+    rootMenu = buildMenuTree(infos, options.locale(), animalInfosByType);
     spdlog::info("Initialization finished");
 }
 

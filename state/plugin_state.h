@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/control_binding.h"
+#include "input/control_binding.h"
 #include "catalogue/info.h"
 #include "config/ini_options.h"
 #include "menu/menu_stack.h"

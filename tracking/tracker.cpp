@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "catalogue/animal_info.h"
 #include "host/host.h"
 #include "host/native.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/animal_type.h"
 #include "catalogue/category.h"
-#include "catalogue/control.h"
+#include "input/control.h"
 #include "catalogue/main_category.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/control_input.h"
+#include "input/control_input.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "app/control_input.h"
+#include "input/control_input.h"
 
 // A first key-down.
 inline void pressKey(uint32_t key) { onKeyboardMessage(key, 1, 0, 0, 0, 0, 0); }

@@ -18,7 +18,7 @@ TEST(MenuLayout, RootMenuStandsBelowItsTitleRowByRow) {
     auto root = buildMenuTree(infos, "en", byType);
     MenuStack stack{root.get()};
     sim::host().beginFrame();
-    tickMenus(stack, {});
+    menuTick(stack, {});
 
     const auto bars = rowBars();
     ASSERT_EQ(bars.size(), 6u);

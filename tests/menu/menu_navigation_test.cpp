@@ -78,12 +78,12 @@ TEST(MenuNavigation, ClosingControlsCloseOnlyTheTopMenu) {
         CategoryMenu root(std::make_unique<MenuItemTitle>("BRUSHWATCH"), 0.3f, 0.05f);
         root.addItem(info->createMenuItem());
         MenuStack stack{&root};
-        tickMenus(stack, controlsOf({Control::RIGHT}));
+        menuTick(stack, controlsOf({Control::RIGHT}));
         ASSERT_EQ(stack.size(), 2u);
 
-        tickMenus(stack, controlsOf({control}));
+        menuTick(stack, controlsOf({control}));
         EXPECT_EQ(stack, MenuStack{&root}) << "the sub-menu closed, its parent stays";
-        tickMenus(stack, controlsOf({control}));
+        menuTick(stack, controlsOf({control}));
         EXPECT_TRUE(stack.empty()) << "from the root menu it closes the menu";
     }
 }
@@ -91,12 +91,12 @@ TEST(MenuNavigation, ClosingControlsCloseOnlyTheTopMenu) {
 TEST(MenuNavigation, ReopeningShowsThePageAndSelectionLeft) {
     AnimalMenu menu(14, true);
     menu.press({Control::DOWN}, 12);
-    tickMenus(menu.stack, controlsOf({Control::MENU}));
+    menuTick(menu.stack, controlsOf({Control::MENU}));
     ASSERT_TRUE(menu.stack.empty());
 
     pushMenu(menu.stack, &menu.menu);
     sim::host().beginFrame();
-    tickMenus(menu.stack, {});
+    menuTick(menu.stack, {});
     EXPECT_EQ(menu.menu.getSelectedIndex(), 12u);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"TITLE", "Item 11", "Item 12", "Item 13"}));
     EXPECT_EQ(selectedRowTexts(), std::vector<std::string>{"Item 12"});
@@ -109,11 +109,11 @@ TEST(MenuNavigation, TickPutsTheRootAtItsPlaceAndDrawsEveryOpenMenuBottomToTop) 
     root.addItem(info->createMenuItem());
     root.setPosition(0.5f, 0.5f);
     MenuStack stack{&root};
-    tickMenus(stack, controlsOf({Control::RIGHT}));
+    menuTick(stack, controlsOf({Control::RIGHT}));
     ASSERT_EQ(stack.size(), 2u);
 
     sim::host().beginFrame();
-    tickMenus(stack, controlsOf({Control::DOWN}));
+    menuTick(stack, controlsOf({Control::DOWN}));
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"BRUSHWATCH", "Deer", "Elk", "Moose"}));
     const auto bars = rowBars();
     ASSERT_EQ(bars.size(), 4u);

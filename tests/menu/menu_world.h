@@ -11,7 +11,7 @@
 
 #include <fmt/format.h>
 
-#include "app/control_set.h"
+#include "input/control_set.h"
 #include "catalogue/animal_info.h"
 #include "catalogue/category_info.h"
 #include "menu/category_menu.h"
