@@ -27,6 +27,8 @@ target_compile_definitions(brushwatch_third_party INTERFACE FMT_HEADER_ONLY SPDL
 add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES})
 target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(brushwatch_core PUBLIC brushwatch_third_party)
+add_library(brushwatch_file_access OBJECT platform/file_access.cpp)
+target_link_libraries(brushwatch_file_access PUBLIC brushwatch_core)
 
 # The import library of the real host, from our own .def of its decorated names.
 set(BW_HOST_IMPORT_LIB ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
@@ -50,7 +52,7 @@ add_custom_command(OUTPUT ${BW_VERSION_OBJECT}
 add_library(Brushwatch MODULE windows/dllmain.cpp ${BW_VERSION_OBJECT})
 set_target_properties(Brushwatch PROPERTIES PREFIX "" SUFFIX ".asi")
 add_dependencies(Brushwatch brushwatch_host_import)
-target_link_libraries(Brushwatch PRIVATE brushwatch_core ${BW_HOST_IMPORT_LIB})
+target_link_libraries(Brushwatch PRIVATE brushwatch_core brushwatch_file_access ${BW_HOST_IMPORT_LIB})
 # Static runtime, so the game folder needs no MinGW DLL; no exports of our own,
 # the host finds the plug-in through its registration on attach.
 target_link_options(Brushwatch PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols
@@ -76,8 +78,7 @@ include(CPack)
 option(BW_WINDOWS_TEST_BUILD "Build the test host and the test suites for Wine" OFF)
 if(BW_WINDOWS_TEST_BUILD)
     # The simulated game and host, with the script on a real fiber as in the game.
-    add_library(brushwatch_simhost OBJECT sim/world.cpp sim/natives.cpp sim/records.cpp sim/sim_host.cpp
-        sim/script_runner.cpp sim/script_runner_windows.cpp sim/host_exports.cpp)
+    add_library(brushwatch_simhost OBJECT ${BW_SIM_HOST_SOURCES} sim/script_runner_windows.cpp)
     target_include_directories(brushwatch_simhost PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(brushwatch_simhost PUBLIC brushwatch_third_party)
     add_subdirectory(windows/test_host)

@@ -1,33 +1,8 @@
+// The plug-in's side of the file-access seam: files as the system gives them.
 #include "platform/file_io.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-
-#include "platform/file_faults.h"
-
-UniqueFile openFile(const std::filesystem::path& path, const char* mode) {
-    const FileFaults& faults = fileFaults();
-    if (std::strchr(mode, 'r') != nullptr && !faults.unreadableFile.empty() && path == faults.unreadableFile) {
-        errno = EACCES;
-        return nullptr;
-    }
-    return openPlatformFile(path, mode);
-}
+UniqueFile openFile(const std::filesystem::path& path, const char* mode) { return openPlatformFile(path, mode); }
 
 bool writeAll(std::FILE* file, std::string_view data) {
-    std::size_t allowed = data.size();
-    std::optional<std::size_t>& budget = fileFaults().writableBytes;
-    if (budget) {
-        allowed = std::min(allowed, *budget);
-        *budget -= allowed;
-    }
-    if (std::fwrite(data.data(), 1, allowed, file) != allowed) {
-        return false;
-    }
-    if (allowed < data.size()) {
-        errno = ENOSPC;
-        return false;
-    }
-    return true;
+    return std::fwrite(data.data(), 1, data.size(), file) == data.size();
 }

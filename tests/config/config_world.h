@@ -20,7 +20,7 @@
 #include "config/ini_file.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
-#include "platform/file_faults.h"
+#include "tests/support/file_faults.h"
 #include "sim/sim_host.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/filter_snapshot.h"

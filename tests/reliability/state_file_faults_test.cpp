@@ -15,7 +15,7 @@
 #include <string>
 
 #include "catalogue/animal_type.h"
-#include "platform/file_faults.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/log_capture.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/filter_snapshot.h"

@@ -1,6 +1,9 @@
 // Faults that tests put into the plug-in's file access, standing in for what a
 // test running as root cannot provoke: a file locked by another program, a disk
-// that fills up half-way through a write. The plug-in itself never sets them.
+// that fills up half-way through a write.
+//
+// The test binaries link this file layer in place of the plug-in's own
+// (platform/file_access.cpp); the shipped plug-in has no such table.
 #pragma once
 
 #include <cstddef>

@@ -1,0 +1,39 @@
+// The tests' side of the file-access seam: the system's files, failing where a
+// test asked through fileFaults().
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/file_io.h"
+#include "tests/support/file_faults.h"
+
+FileFaults& fileFaults() {
+    static FileFaults faults;
+    return faults;
+}
+
+UniqueFile openFile(const std::filesystem::path& path, const char* mode) {
+    const FileFaults& faults = fileFaults();
+    if (std::strchr(mode, 'r') != nullptr && !faults.unreadableFile.empty() && path == faults.unreadableFile) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return openPlatformFile(path, mode);
+}
+
+bool writeAll(std::FILE* file, std::string_view data) {
+    std::size_t allowed = data.size();
+    std::optional<std::size_t>& budget = fileFaults().writableBytes;
+    if (budget) {
+        allowed = std::min(allowed, *budget);
+        *budget -= allowed;
+    }
+    if (std::fwrite(data.data(), 1, allowed, file) != allowed) {
+        return false;
+    }
+    if (allowed < data.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
