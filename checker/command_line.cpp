@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "checker/captured_log.h"
+#include "config/silent_log.h"
 #include "checker/file_check.h"
 #include "checker/root_order.h"
 
@@ -127,6 +127,6 @@ int runChecker(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitClean;
     }
     // The plug-in's loaders log as they go; the findings say what matters.
-    const CapturedLog quiet;
+    const SilentLog quiet;
     return arguments.printRootOrder ? printRootOrders(arguments, out) : checkFiles(arguments, out, err);
 }

@@ -3,120 +3,41 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 
 #include <fmt/format.h>
 
-#include "checker/captured_log.h"
+#include "config/silent_log.h"
 #include "config/controls_config.h"
 
 namespace {
 
 constexpr const char* kControls = "CONTROLS";
 
-// What the loader made of some lines: its bindings and its messages.
-struct LoaderVerdict {
-    std::vector<ControlBinding> bindings;
-    std::vector<std::string> messages;
-    bool failed = false;  // it threw, as start-up would
-};
-
-LoaderVerdict runLoader(const CSimpleIniA& document) {
-    LoaderVerdict verdict;
-    const CapturedLog log(spdlog::level::err);
-    try {
-        verdict.bindings = readControls(document);
-    } catch (const std::runtime_error& error) {
-        verdict.failed = true;
-        if (log.lines().empty()) {
-            verdict.messages.emplace_back(error.what());
-        }
-    }
-    for (const CapturedLine& line : log.lines()) {
-        verdict.messages.push_back(line.text);
-    }
-    return verdict;
-}
-
-// The loader on `lines` alone, all under the key name `spelling`.
-LoaderVerdict runLoaderOn(std::string_view spelling, const std::vector<const IniEntryLine*>& lines) {
-    std::string text = fmt::format("[{}]\n", kControls);
-    for (const IniEntryLine* line : lines) {
-        text += fmt::format("{}={}\n", spelling, line->value);
-    }
-    CSimpleIniA document(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/true, /*a_bMultiLine=*/false);
-    document.LoadData(text);
-    return runLoader(document);
-}
-
-std::string fixFor(const std::string& message) {
-    if (message.starts_with("Unkown control instruction")) {
+std::string fixFor(const ControlsProblem& problem) {
+    if (problem.kind == ControlsProblem::Kind::UnknownControl) {
         return "Use one of these names, in upper case, with CTRL_, ALT_ or SHIFT_ in front if a modifier must be held.";
     }
     return "Write a virtual-key code from 1 to 255, in decimal (120) or hexadecimal (0x78), with nothing after it; "
            "comments go on a line of their own.";
 }
 
-// The lines of one key name, letter case ignored, in file order; the document
-// merges them under the spelling of the first.
-std::vector<std::vector<const IniEntryLine*>> keysOf(const IniScan& scan) {
-    std::vector<std::vector<const IniEntryLine*>> keys;
-    for (const IniEntryLine* entry : entriesOf(scan, kControls)) {
-        const auto same = std::ranges::find_if(
-            keys, [entry](const auto& lines) { return sameIniName(lines.front()->key, entry->key); });
-        if (same == keys.end()) {
-            keys.push_back({entry});
-        } else {
-            same->push_back(entry);
+// The line that gives `problem`. The document merges a name's lines whatever
+// their letter case, so an unknown name fails them all alike and is named
+// once: on its first line. A bad value stands on the next line of its key with
+// that value that no earlier problem took.
+int lineOf(const ControlsProblem& problem, const std::vector<const IniEntryLine*>& entries,
+           std::vector<const IniEntryLine*>& taken) {
+    for (const IniEntryLine* entry : entries) {
+        if (!sameIniName(entry->key, problem.key) || std::ranges::find(taken, entry) != taken.end()) {
+            continue;
+        }
+        if (problem.kind == ControlsProblem::Kind::UnknownControl || entry->value == problem.value) {
+            taken.push_back(entry);
+            return entry->line;
         }
     }
-    return keys;
-}
-
-// The loader's messages about one key, each on the line that alone gives it.
-// A bad key name fails every line alike, but the loader names it once: then
-// it goes on the first line.
-std::vector<Finding> placeMessages(const std::vector<const IniEntryLine*>& lines, const LoaderVerdict& key) {
-    const std::string& spelling = lines.front()->key;
-    std::vector<Finding> findings;
-    std::vector<std::string> messages;
-    for (const IniEntryLine* line : lines) {
-        for (std::string& message : runLoaderOn(spelling, {line}).messages) {
-            findings.push_back({Severity::Error, line->line, message, fixFor(message)});
-            messages.push_back(std::move(message));
-        }
-    }
-    if (messages == key.messages) {
-        return findings;
-    }
-    findings.clear();
-    for (const std::string& message : key.messages) {
-        findings.push_back({Severity::Error, lines.front()->line, message, fixFor(message)});
-    }
-    return findings;
-}
-
-// The whole section's messages on their lines; none placed when the keys
-// alone do not add up to the whole section, for then a line could be wrong.
-std::optional<std::vector<Finding>> placedMessages(const IniScan& scan, const LoaderVerdict& whole) {
-    std::vector<Finding> findings;
-    std::vector<std::string> messages;
-    size_t bindings = 0;
-    for (const auto& lines : keysOf(scan)) {
-        const LoaderVerdict key = runLoaderOn(lines.front()->key, lines);
-        bindings += key.bindings.size();
-        messages.insert(messages.end(), key.messages.begin(), key.messages.end());
-        std::ranges::move(placeMessages(lines, key), std::back_inserter(findings));
-    }
-    std::vector<std::string> expected = whole.messages;
-    std::ranges::sort(expected);
-    std::ranges::sort(messages);
-    if (messages != expected || bindings != whole.bindings.size()) {
-        return std::nullopt;
-    }
-    return findings;
+    return 0;
 }
 
 struct ControlUse {
@@ -151,24 +72,21 @@ void checkUnbound(const IniScan& scan, const std::vector<ControlBinding>& bindin
 }  // namespace
 
 std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& scan) {
-    const LoaderVerdict whole = runLoader(document);
-    if (whole.failed) {
-        std::vector<Finding> findings;
-        for (const std::string& message : whole.messages) {
-            findings.push_back(
-                {Severity::Error, sectionLine(scan, kControls), message,
-                 "Brushwatch stops at start-up: add a [CONTROLS] section with at least MENU=0x78 (F9)."});
-        }
-        return findings;
+    ControlsReading reading;
+    try {
+        // The problems come back as findings; the loader's log lines would only repeat them.
+        const SilentLog silent;
+        reading = readControls(document);
+    } catch (const ControlsUnreadable& error) {
+        return {{Severity::Error, sectionLine(scan, kControls), error.logged(),
+                 "Brushwatch stops at start-up: add a [CONTROLS] section with at least MENU=0x78 (F9)."}};
     }
     std::vector<Finding> findings;
-    if (auto placed = placedMessages(scan, whole)) {
-        findings = std::move(*placed);
-    } else {
-        for (const std::string& message : whole.messages) {
-            findings.push_back({Severity::Error, 0, message, fixFor(message)});
-        }
+    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kControls);
+    std::vector<const IniEntryLine*> taken;
+    for (const ControlsProblem& problem : reading.problems) {
+        findings.push_back({Severity::Error, lineOf(problem, entries, taken), messageOf(problem), fixFor(problem)});
     }
-    checkUnbound(scan, whole.bindings, findings);
+    checkUnbound(scan, reading.bindings, findings);
     return findings;
 }

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "checker/captured_log.h"
+#include "config/silent_log.h"
 #include "checker/language_check.h"
 #include "checker/settings_check.h"
 #include "config/ini_file.h"
@@ -82,7 +82,7 @@ FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
     CSimpleIniA document = makeDocument(*check.kind);
     const IniFileLoad load = [&] {
         // The loader's own warning about NUL bytes becomes a finding below.
-        const CapturedLog quiet;
+        const SilentLog quiet;
         return loadIniFile(document, path);
     }();
     if (load.status != IniFileStatus::Loaded) {

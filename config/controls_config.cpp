@@ -1,6 +1,5 @@
 #include "config/controls_config.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -58,47 +57,68 @@ std::string controlNames() {
     return names;
 }
 
+ControlsUnreadable unreadable(std::string logged, const char* what) {
+    spdlog::critical("{}", logged);
+    return ControlsUnreadable(std::move(logged), what);
+}
+
 // Every value of `key`, in the order the lines stand in the file.
 CSimpleIniA::TNamesDepend valuesOf(const CSimpleIniA& settings, const char* key) {
     CSimpleIniA::TNamesDepend values;
     if (!settings.GetAllValues(kSection, key, values)) {
-        spdlog::critical("Unable to retrieve items of key {} in section {} of the general ini", key, kSection);
-        throw std::runtime_error("Unable to read values from ini");
+        throw unreadable(fmt::format("Unable to retrieve items of key {} in section {} of the general ini", key, kSection),
+                         "Unable to read values from ini");
     }
     // SimpleIni leaves the order of a key's values undefined; the load order is the file's.
     values.sort(CSimpleIniA::Entry::LoadOrder());
     return values;
 }
 
+void report(ControlsReading& reading, ControlsProblem problem) {
+    spdlog::error("{}", messageOf(problem));
+    reading.problems.push_back(std::move(problem));
+}
+
 }  // namespace
 
-std::vector<ControlBinding> readControls(const CSimpleIniA& settings) {
+std::string messageOf(const ControlsProblem& problem) {
+    switch (problem.kind) {
+        case ControlsProblem::Kind::UnknownControl:
+            return fmt::format("Unkown control instruction in ini file: {}. Valid values are: {}", problem.key,
+                               controlNames());
+        case ControlsProblem::Kind::InvalidKeyValue:
+            return fmt::format("Invalid Key value in ini for key \"{}\": {}", problem.key, problem.keyCode);
+    }
+    return {};
+}
+
+ControlsReading readControls(const CSimpleIniA& settings) {
     // The document keeps its keys sorted case-insensitively, one entry per
     // name whatever its letter case, spelt as it first occurs.
     CSimpleIniA::TNamesDepend keys;
     if (!settings.GetAllKeys(kSection, keys)) {
-        spdlog::critical("{} section missing in general ini", kSection);
-        throw std::runtime_error("Controls Section missing in ini");
+        throw unreadable(fmt::format("{} section missing in general ini", kSection), "Controls Section missing in ini");
     }
-    std::vector<ControlBinding> bindings;
+    ControlsReading reading;
     for (const CSimpleIniA::Entry& key : keys) {
         const std::string_view name = key.pItem;
         const KeyName parsed = splitPrefixes(name);
         const std::optional<Control> control = fromName<Control>(parsed.control);
         if (!control) {
-            spdlog::error("Unkown control instruction in ini file: {}. Valid values are: {}", name, controlNames());
+            report(reading, {ControlsProblem::Kind::UnknownControl, std::string(name), {}, kNotAKeyCode});
             continue;
         }
         for (const CSimpleIniA::Entry& value : valuesOf(settings, key.pItem)) {
             const int64_t keyCode = parseIniInteger(value.pItem, kNotAKeyCode);
             if (keyCode < kLowestKeyCode || keyCode > kHighestKeyCode) {
-                spdlog::error("Invalid Key value in ini for key \"{}\": {}", name, keyCode);
+                report(reading, {ControlsProblem::Kind::InvalidKeyValue, std::string(name), value.pItem, keyCode});
                 continue;
             }
-            bindings.push_back({*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
+            reading.bindings.push_back(
+                {*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
         }
     }
-    return bindings;
+    return reading;
 }
 
-std::vector<ControlBinding> loadControls(const IniOptions& options) { return readControls(options.settings()); }
+std::vector<ControlBinding> loadControls(const IniOptions& options) { return readControls(options.settings()).bindings; }

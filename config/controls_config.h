@@ -1,20 +1,60 @@
 // Reads the key bindings from the settings file's CONTROLS section.
 //
 // Called once at start-up while the plug-in's state is built; the bindings are
-// then checked against the keyboard every frame by the control poll.
+// then checked against the keyboard every frame by the control poll. The
+// checker reads the same section through readControls and reports its problems.
 #pragma once
 
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "app/control_binding.h"
+#include "input/control_binding.h"
 #include "platform/simple_ini.h"
 
 class IniOptions;
 
-// The bindings of the settings document `options` keeps; throws std::runtime_error
-// when the CONTROLS section is missing or its values cannot be read.
-std::vector<ControlBinding> loadControls(const IniOptions& options);
+// A line of the CONTROLS section that gives no binding, as it is logged.
+struct ControlsProblem {
+    enum class Kind {
+        UnknownControl,   // the key, its prefixes taken off, names no control
+        InvalidKeyValue,  // the value is no key code from 1 to 255
+    };
+    Kind kind;
+    std::string key;    // as the document spells it: the first spelling of the name
+    std::string value;  // InvalidKeyValue: the value as written
+    int64_t keyCode;    // InvalidKeyValue: the number read from it, -1 when it is none
 
-// The same, for a settings document (multi-key, case-insensitive): key names in
-// the document's case-insensitive order, each key's values in file order.
-std::vector<ControlBinding> readControls(const CSimpleIniA& settings);
+    friend bool operator==(const ControlsProblem&, const ControlsProblem&) = default;
+};
+
+struct ControlsReading {
+    std::vector<ControlBinding> bindings;   // in the order read
+    std::vector<ControlsProblem> problems;  // in the order logged
+};
+
+// The text the loader logs for `problem`.
+std::string messageOf(const ControlsProblem& problem);
+
+// Thrown when the CONTROLS section is missing or its values cannot be read:
+// the plug-in cannot start without bindings.
+class ControlsUnreadable : public std::runtime_error {
+public:
+    ControlsUnreadable(std::string logged, const char* what) : std::runtime_error(what), logged_(std::move(logged)) {}
+    // The critical line logged before the throw.
+    const std::string& logged() const { return logged_; }
+
+private:
+    std::string logged_;
+};
+
+// The bindings and problems of a settings document (multi-key, case-insensitive):
+// key names in the document's case-insensitive order, each key's values in file
+// order. Logs each problem as it meets it; logs and throws ControlsUnreadable
+// when the section is missing or unreadable.
+ControlsReading readControls(const CSimpleIniA& settings);
+
+// The bindings of the settings document `options` keeps, as readControls reads them.
+std::vector<ControlBinding> loadControls(const IniOptions& options);

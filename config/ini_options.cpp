@@ -8,21 +8,20 @@
 #include "config/ini_file.h"
 #include "config/language_file.h"
 #include "config/log_level.h"
-#include "platform/environment.h"
+#include "config/settings_file.h"
 #include "platform/narrow_path.h"
 
 namespace {
 
 constexpr const char* kGeneral = "GENERAL";
-constexpr const char* kDefaultStateFile = "Brushwatch/state.ini";
 
 void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& settingsPath) {
     const std::string value = settings.GetValue(kGeneral, "logLevel", "");
-    if (const auto choice = logLevelFromName(value)) {
+    if (const auto level = logLevelFromName(value)) {
         // Logged under the start-up level, before the new one takes effect.
-        spdlog::info("Setting loglevel to \"{}\"", choice->name);
-        spdlog::set_level(choice->level);
-        spdlog::flush_on(choice->level);
+        spdlog::info("Setting loglevel to \"{}\"", spdlog::level::to_string_view(*level));
+        spdlog::set_level(*level);
+        spdlog::flush_on(*level);
         return;
     }
     spdlog::set_level(spdlog::level::info);
@@ -33,18 +32,17 @@ void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& set
 }
 
 std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
-    const std::string configured = settings.GetValue(kGeneral, "langFilePath", "");
-    if (configured.empty()) {
+    const std::optional<std::filesystem::path> configured = configuredLanguageFile(settings);
+    if (!configured) {
         return detectLanguageFile();
     }
     spdlog::info("User provided language file path detected, overwriting automatic language detection. {}",
-                 configured);
-    return pathFromNarrow(configured);
+                 settings.GetValue(kGeneral, "langFilePath", ""));
+    return *configured;
 }
 
 std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
-    const std::filesystem::path stateFile =
-        expandEnvironment(pathFromNarrow(settings.GetValue(kGeneral, "stateFilePath", kDefaultStateFile)));
+    std::filesystem::path stateFile = configuredStateFile(settings);
     spdlog::debug("State file configured: {}", narrowPath(stateFile));
     return stateFile;
 }
@@ -52,7 +50,7 @@ std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
 }  // namespace
 
 IniOptions::IniOptions(const std::filesystem::path& settingsPath)
-    : settings_(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/true, /*a_bMultiLine=*/false) {
+    : settings_(makeSettingsDocument()) {
     if (loadIniFile(settings_, settingsPath).status != IniFileStatus::Loaded) {
         const std::string message = "Failed to load the ini file: " + narrowPath(settingsPath);
         spdlog::critical("{}", message);

@@ -1,6 +1,8 @@
-// Which key presses a scenario or the terminal sends for a menu control: the
-// first binding of that control in the game folder's settings file, with the
-// modifiers it asks for. Read once by the simulator before a run.
+// What the simulator needs of a game folder's settings file, read by the
+// plug-in's own loaders so that it can never read them differently: which key
+// presses a scenario or the terminal sends for a menu control (the first
+// binding of that control, with the modifiers it asks for), and where the
+// plug-in keeps its filters. Read once by the simulator before a run.
 #pragma once
 
 #include <cstdint>
@@ -23,10 +25,15 @@ struct KeyChord {
 // Control name ("MENU", "SELECT", ...) to the chord of its first binding.
 using ControlKeys = std::map<std::string, KeyChord, std::less<>>;
 
-// The first binding of every bound control in the CONTROLS section of `settingsFile`.
+// The first binding of every bound control in the CONTROLS section of
+// `settingsFile`; none when the file cannot be read or has no such section.
 ControlKeys readControlKeys(const std::filesystem::path& settingsFile);
 
-// A virtual-key code written in decimal or as 0x hexadecimal; none outside 1 to 255.
+// The state file that the settings at `settingsFile` name, as the plug-in
+// finds it; the default one when the file cannot be read.
+std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile);
+
+// A virtual-key code as the settings file writes one; none outside 1 to 255.
 std::optional<uint32_t> parseKeyCode(std::string_view text);
 
 }  // namespace sim

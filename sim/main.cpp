@@ -13,9 +13,8 @@
 #include <sstream>
 #include <string>
 
-#include "sim/control_keys.h"
+#include "sim/game_settings.h"
 #include "sim/default_scenario.h"
-#include "sim/ini_section.h"
 #include "sim/recorder.h"
 #include "sim/report_writer.h"
 #include "sim/scenario.h"
@@ -57,16 +56,6 @@ std::string readFile(const fs::path& file) {
     return content.str();
 }
 
-// Where the plug-in keeps its filters: the settings' stateFilePath, else the default.
-fs::path stateFilePath() {
-    for (const sim::IniEntry& entry : sim::readIniSection("Brushwatch/Brushwatch.ini", "GENERAL")) {
-        if (entry.key == "stateFilePath" && !entry.value.empty()) {
-            return entry.value;
-        }
-    }
-    return "Brushwatch/state.ini";
-}
-
 int run(const sim::Options& options) {
     // Paths on the command line are relative to where the user stands, not to the game folder.
     const fs::path scenarioFile = options.scenario.empty() ? fs::path() : fs::absolute(options.scenario);
@@ -97,7 +86,7 @@ int run(const sim::Options& options) {
 
     sim::Host& host = sim::host();
     sim::ScenarioRunner runner(scenario, host, !options.interactive);
-    sim::Recorder recorder(stateFilePath(), "Brushwatch/log.txt", options.trace);
+    sim::Recorder recorder(sim::readStateFilePath("Brushwatch/Brushwatch.ini"), "Brushwatch/log.txt", options.trace);
     recorder.report().scenario = scenario.name;
     std::unique_ptr<void, ModuleCloser> loaded{dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)};
     if (!loaded) {

@@ -6,8 +6,10 @@
 #include <fmt/format.h>
 
 #include "catalogue/animal_type.h"
+#include "config/ini_file.h"
+#include "config/silent_log.h"
+#include "config/state_file.h"
 #include "sim/blip_quality.h"
-#include "sim/ini_section.h"
 #include "sim/menu_view.h"
 
 namespace sim {
@@ -68,9 +70,20 @@ Recorder::Recorder(std::filesystem::path stateFile, std::filesystem::path logFil
 }
 
 Recorder::IniState Recorder::readState() const {
+    const SilentLog quiet;
+    CSimpleIniA document = makeStateDocument();
     IniState state;
-    for (IniEntry& entry : readIniEntries(stateFile_)) {
-        state[std::move(entry.key)] = std::move(entry.value);
+    if (loadIniFile(document, stateFile_).status != IniFileStatus::Loaded) {
+        return state;
+    }
+    CSimpleIniA::TNamesDepend sections;
+    document.GetAllSections(sections);
+    for (const CSimpleIniA::Entry& section : sections) {
+        CSimpleIniA::TNamesDepend keys;
+        document.GetAllKeys(section.pItem, keys);
+        for (const CSimpleIniA::Entry& key : keys) {
+            state[std::string(section.pItem) + "/" + key.pItem] = document.GetValue(section.pItem, key.pItem, "");
+        }
     }
     return state;
 }

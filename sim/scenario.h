@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "sim/control_keys.h"
+#include "sim/game_settings.h"
 #include "sim/world.h"
 
 namespace sim {

@@ -4,7 +4,7 @@
 // shown as text. q quits.
 #pragma once
 
-#include "sim/control_keys.h"
+#include "sim/game_settings.h"
 #include "sim/recorder.h"
 #include "sim/scenario_runner.h"
 

@@ -1,5 +1,6 @@
 #include "config/controls_config.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 namespace {
 
 using spdlog::level::critical;
+using testing::StrEq;
+using testing::ThrowsMessage;
 using spdlog::level::err;
 using spdlog::level::trace;
 
@@ -24,7 +27,7 @@ std::string unknownControl(const std::string& name) {
     return "Unkown control instruction in ini file: " + name + ". Valid values are: " + kValidNames;
 }
 
-std::string invalidValue(const std::string& name, long value) {
+std::string invalidValue(const std::string& name, int64_t value) {
     return "Invalid Key value in ini for key \"" + name + "\": " + std::to_string(value);
 }
 
@@ -38,11 +41,17 @@ ControlBinding bind(Control control, int32_t keyCode, bool ctrl = false, bool al
     return {control, keyCode, ctrl, alt, shift};
 }
 
+ControlsProblem unknown(const char* key) { return {ControlsProblem::Kind::UnknownControl, key, {}, -1}; }
+ControlsProblem invalid(const char* key, const char* value, int64_t keyCode) {
+    return {ControlsProblem::Kind::InvalidKeyValue, key, value, keyCode};
+}
+
 struct ControlsCase {
     const char* name;
     const char* section;  // the CONTROLS section's entries
     std::vector<ControlBinding> bindings;
     std::vector<LogLine> log;
+    std::vector<ControlsProblem> problems = {};  // what the checker is told, one per error line
 };
 
 TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
@@ -59,7 +68,11 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
          "UP = 38\nup = 87\n",
          {bind(Control::UP, 38), bind(Control::UP, 87)},
          {}},
-        {"a lower-case first spelling hides the upper-case lines", "Up = 38\nUP = 87\n", {}, {{err, unknownControl("Up")}}},
+        {"a lower-case first spelling hides the upper-case lines",
+         "Up = 38\nUP = 87\n",
+         {},
+         {{err, unknownControl("Up")}},
+         {unknown("Up")}},
         {"shift and ctrl prefixes",
          "SHIFT_CTRL_SELECT = 13\n",
          {bind(Control::SELECT, 13, true, false, true)},
@@ -72,16 +85,22 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
          "CANCEL = 8\nALT_MENU = 0x78\n",
          {bind(Control::MENU, 0x78, false, true), bind(Control::CANCEL, 8)},
          {{trace, "Alt prefix in ALT_MENU"}}},
-        {"lower-case prefix is not a prefix", "ctrl_MENU = 114\n", {}, {{err, unknownControl("ctrl_MENU")}}},
-        {"control names are case-sensitive", "Menu = 114\n", {}, {{err, unknownControl("Menu")}}},
+        {"lower-case prefix is not a prefix",
+         "ctrl_MENU = 114\n",
+         {},
+         {{err, unknownControl("ctrl_MENU")}},
+         {unknown("ctrl_MENU")}},
+        {"control names are case-sensitive", "Menu = 114\n", {}, {{err, unknownControl("Menu")}}, {unknown("Menu")}},
         {"a prefix alone names no control",
          "CTRL_ = 114\n",
          {},
-         {{trace, "Control prefix in CTRL_"}, {err, unknownControl("CTRL_")}}},
+         {{trace, "Control prefix in CTRL_"}, {err, unknownControl("CTRL_")}},
+         {unknown("CTRL_")}},
         {"unknown name does not stop the others",
          "JUMP = 32\nSELECT = 13\n",
          {bind(Control::SELECT, 13)},
-         {{err, unknownControl("JUMP")}}},
+         {{err, unknownControl("JUMP")}},
+         {unknown("JUMP")}},
         {"bad values are reported one by one and good ones still count",
          "LEFT = 0\nLEFT = 256\nLEFT = -5\nLEFT = 37a\nLEFT =\nLEFT = 37\n",
          {bind(Control::LEFT, 37)},
@@ -89,7 +108,9 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
           {err, invalidValue("LEFT", 256)},
           {err, invalidValue("LEFT", -5)},
           {err, invalidValue("LEFT", -1)},
-          {err, invalidValue("LEFT", -1)}}},
+          {err, invalidValue("LEFT", -1)}},
+         {invalid("LEFT", "0", 0), invalid("LEFT", "256", 256), invalid("LEFT", "-5", -5), invalid("LEFT", "37a", -1),
+          invalid("LEFT", "", -1)}},
         {"range ends are keys", "RIGHT = 1\nRIGHT = 0xFF\n", {bind(Control::RIGHT, 1), bind(Control::RIGHT, 255)}, {}},
         {"empty section", "", {}, {}},
     };
@@ -97,7 +118,9 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
         SCOPED_TRACE(row.name);
         Settings settings(std::string("[CONTROLS]\n") + row.section);
         LogCapture log;
-        EXPECT_EQ(readControls(settings.ini), row.bindings);
+        const ControlsReading reading = readControls(settings.ini);
+        EXPECT_EQ(reading.bindings, row.bindings);
+        EXPECT_EQ(reading.problems, row.problems);
         EXPECT_EQ(log.lines(), row.log);
     }
 }
@@ -105,12 +128,8 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
 TEST(ControlsConfig, MissingSectionIsLoggedAndStopsStartUp) {
     Settings settings("[GENERAL]\nlogLevel = debug\n");
     LogCapture log;
-    try {
-        readControls(settings.ini);
-        FAIL() << "a settings file without controls was accepted";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Controls Section missing in ini");
-    }
+    EXPECT_THAT([&settings] { readControls(settings.ini); },
+                ThrowsMessage<ControlsUnreadable>(StrEq("Controls Section missing in ini")));
     EXPECT_EQ(log.lines(), (std::vector<LogLine>{{critical, "CONTROLS section missing in general ini"}}));
 }
 
@@ -118,8 +137,9 @@ TEST(ControlsConfig, ShippedSettingsBindEveryControlWithoutComplaint) {
     CSimpleIniA ini(true, true, false);
     ASSERT_EQ(ini.LoadFile(BW_DATA_DIR "/Brushwatch.ini"), SI_OK);
     LogCapture log;
-    const std::vector<ControlBinding> bindings = readControls(ini);
+    const auto [bindings, problems] = readControls(ini);
     EXPECT_EQ(log.lines(), std::vector<LogLine>{});
+    EXPECT_TRUE(problems.empty());
     for (const auto& member : members<Control>()) {
         SCOPED_TRACE(member.name);
         EXPECT_TRUE(std::ranges::any_of(bindings, [&](const ControlBinding& b) { return b.control == member.value; }));

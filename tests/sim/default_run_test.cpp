@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "sim/control_keys.h"
+#include "sim/game_settings.h"
 #include "sim/default_scenario.h"
 #include "sim/report_writer.h"
 #include "sim/scenario_play.h"

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <vector>
 
-#include "sim/control_keys.h"
+#include "sim/game_settings.h"
 #include "sim/scenario.h"
 #include "sim/scenario_runner.h"
 #include "sim/sim_host.h"

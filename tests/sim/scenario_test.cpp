@@ -2,7 +2,7 @@
 // place and problem named for a bad one.
 #include <gtest/gtest.h>
 
-#include "sim/control_keys.h"
+#include "sim/game_settings.h"
 #include "sim/default_scenario.h"
 #include "sim/scenario.h"
 

@@ -1,0 +1,24 @@
+// The settings file's document options and the paths its GENERAL section
+// names, read one way for the plug-in, the checker and the simulator.
+//
+// IniOptions reads the settings through these at start-up; the checker and
+// brushwatch-sim read a game folder's settings through them too.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/simple_ini.h"
+
+// An empty settings document: UTF-8, several values per key, single-line values.
+inline CSimpleIniA makeSettingsDocument() {
+    return CSimpleIniA(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/true, /*a_bMultiLine=*/false);
+}
+
+// The language file that langFilePath names, taken as it is written; none
+// when it is missing or empty, and the game's language decides.
+std::optional<std::filesystem::path> configuredLanguageFile(const CSimpleIniA& settings);
+
+// The state file that stateFilePath names, Brushwatch/state.ini by default,
+// with %NAME% references expanded.
+std::filesystem::path configuredStateFile(const CSimpleIniA& settings);
