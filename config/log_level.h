@@ -4,14 +4,12 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include <spdlog/common.h>
 
-struct LogLevelChoice {
-    spdlog::level::level_enum level;
-    const char* name;  // as logged: "warn" is logged as "warning"
-};
-
-// The level `value` names (exact, case-sensitive), or none for anything else.
-std::optional<LogLevelChoice> logLevelFromName(std::string_view value);
+// The level `value` names exactly (case-sensitive): spdlog's own names trace,
+// debug, info, warning, error, critical and off, or the short warn and err;
+// none for anything else. A level is logged by spdlog's name for it, so "warn"
+// is logged as "warning".
+std::optional<spdlog::level::level_enum> logLevelFromName(const std::string& value);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,8 @@
 namespace {
 
 using spdlog::level::level_enum;
+using testing::StrEq;
+using testing::ThrowsMessage;
 namespace level = spdlog::level;
 
 struct SettingsCase {
@@ -202,12 +205,8 @@ TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
         if (row.directory) {
             std::filesystem::create_directories(kSettingsFile);
         }
-        try {
-            IniOptions options(kSettingsFile);
-            ADD_FAILURE() << "construction succeeded";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "Failed to load the ini file: Brushwatch/Brushwatch.ini");
-        }
+        EXPECT_THAT([] { IniOptions options(kSettingsFile); },
+                    ThrowsMessage<std::runtime_error>(StrEq("Failed to load the ini file: Brushwatch/Brushwatch.ini")));
         EXPECT_EQ(log.lines(),
                   (std::vector<LogLine>{{level::critical, "Failed to load the ini file: Brushwatch/Brushwatch.ini"}}));
     }
@@ -217,12 +216,8 @@ TEST_F(SettingsFile, MissingLanguageFileEndsTheInfoLoad) {
     writeSettings("langFilePath = Langs/none.ini\r\n");
     IniOptions options(kSettingsFile);
     log.clear();
-    try {
-        loadInfos(options);
-        ADD_FAILURE() << "loading succeeded";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Error! Failed to load the language file: Langs/none.ini");
-    }
+    EXPECT_THAT([&options] { loadInfos(options); },
+                ThrowsMessage<std::runtime_error>(StrEq("Error! Failed to load the language file: Langs/none.ini")));
     EXPECT_EQ(log.lines(), (std::vector<LogLine>{{level::err, "Failed to load the language file Langs/none.ini"}}));
     EXPECT_FALSE(folder.exists(kStateFile));
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/simple_ini.h"
+
 namespace {
 
 TEST(IniInteger, WholeNumbersOnlyAndTheFallbackOtherwise) {
@@ -30,6 +32,33 @@ TEST(IniInteger, WholeNumbersOnlyAndTheFallbackOtherwise) {
     }
     EXPECT_EQ(parseIniInteger(nullptr, 8), 8);
     EXPECT_EQ(parseIniInteger("-1", 8), -1) << "a written -1 is a number, not the fallback";
+}
+
+// SimpleIni's GetLongValue reads the same numbers while they fit its long,
+// which has 32 bits on Windows; past that, and past 64 bits anywhere, only our
+// reader gives one answer on both builds, so the plug-in keeps its own.
+TEST(IniInteger, AgreesWithSimpleIniWhereLongHoldsTheNumber) {
+    struct Row {
+        const char* text;
+        bool fitsEveryLong;  // within 32 bits, or not a number at all
+    };
+    const Row rows[] = {
+        {"114", true},        {"0x72", true},          {"-5", true},          {"+7", true},
+        {"37a", true},        {"", true},              {"0x", true},          {"2147483647", true},
+        {"-2147483648", true}, {"4294967300", false},  {"0x100000004", false}, {"99999999999999999999", false},
+    };
+    CSimpleIniA document;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        document.SetValue("S", "k", row.text);
+        const long simpleIni = document.GetLongValue("S", "k", -1);
+        const int64_t ours = parseIniInteger(row.text, -1);
+        if (row.fitsEveryLong) {
+            EXPECT_EQ(simpleIni, ours);
+        } else if constexpr (sizeof(long) == 4) {
+            EXPECT_NE(simpleIni, ours);
+        }
+    }
 }
 
 }  // namespace
