@@ -18,22 +18,22 @@ constexpr int32_t kLiteralStringKind = 10;
 
 }  // namespace
 
-void fillRect(float left, float top, float width, float height, Rgba color) {
-    callNative(kDrawRectangle, left + width * 0.5f, top + height * 0.5f, width, height, color.r, color.g, color.b,
-               color.a, 0, 0);
+void fillRect(ScreenPos at, float width, float height, Rgba color) {
+    callNative(kDrawRectangle, at.left + width * 0.5f, at.top + height * 0.5f, width, height, color.r, color.g,
+               color.b, color.a, 0, 0);
 }
 
-void drawText(float left, float top, const std::string& text) {
+void drawText(ScreenPos at, const std::string& text) {
     // The game's text value is opaque: it goes back to the game unchanged.
     const auto gameText = callNative<uint64_t>(kCreateVarString, kLiteralStringKind, "LITERAL_STRING", text.c_str());
-    callNative(kDisplayText, gameText, left, top);
+    callNative(kDisplayText, gameText, at.left, at.top);
 }
 
 void setTextScale(float scaleX, float scaleY) { callNative(kSetTextScale, scaleX, scaleY); }
 
 void setTextColor(Rgba color) { callNative(kSetTextColor, color.r, color.g, color.b, color.a); }
 
-void drawBlipSprite(const char* texture, float centerX, float centerY, float width, float height, Rgba color) {
-    callNative(kDrawSprite, "BLIPS", texture, centerX, centerY, width, height, 0.0f, color.r, color.g, color.b, color.a,
-               0);
+void drawBlipSprite(const char* texture, ScreenPos center, float width, float height, Rgba color) {
+    callNative(kDrawSprite, "BLIPS", texture, center.left, center.top, width, height, 0.0f, color.r, color.g, color.b,
+               color.a, 0);
 }

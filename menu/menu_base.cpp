@@ -47,7 +47,7 @@ void MenuBase::draw() {
         }
         IMenuItem& item = getItem(index);
         if (title_ || i > 0) {
-            fillRect(x, y - kRowGap, getWidth(), kRowGap, menu_layout::kSeparatorColor);
+            fillRect({.left = x, .top = y - kRowGap}, getWidth(), kRowGap, menu_layout::kSeparatorColor);
         }
         item.draw(y, x, i == row_);
         y += item.getHeight() + kRowGap;

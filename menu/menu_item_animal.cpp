@@ -8,7 +8,7 @@ int MenuItemAnimal::getKind() const { return menu_item_kind::kAnimal; }
 
 void MenuItemAnimal::draw(float top, float left, bool selected) {
     MenuItemBase::draw(top, left, selected);
-    drawQualityIcons(*info_, top, left);
+    drawQualityIcons(boxAt(top, left), *info_);
 }
 
 void MenuItemAnimal::select() { info_->rotateQuality(); }

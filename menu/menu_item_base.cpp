@@ -1,38 +1,27 @@
 #include "menu/menu_item_base.h"
 
-#include "menu/drawing.h"
 
-MenuItemBase::MenuItemBase(float textIndent, const RowColors& colors)
-    : textIndent_(textIndent),
-      backgroundColor_(colors.background),
-      textColor_(colors.text),
-      selectedBackgroundColor_(colors.selectedBackground),
-      selectedTextColor_(colors.selectedText) {}
+MenuItemBase::MenuItemBase(float textIndent, const RowColors& colors) : textIndent_(textIndent), colors_(colors) {}
 
 void MenuItemBase::draw(float top, float left, bool selected) {
-    setRowTextStyle(selected);
-    drawText(left + textIndent_, textTop(top), getText());
-    fillRect(left, top, getWidth(), getHeight(), selected ? selectedBackgroundColor_ : backgroundColor_);
+    drawRowBar(boxAt(top, left), getText(), textIndent_, colors_, selected);
 }
 
-void MenuItemBase::setRowTextStyle(bool selected) const {
-    setTextScale(0.0f, getHeight() * 8.0f);
-    setTextColor(selected ? selectedTextColor_ : textColor_);
+RowBox MenuItemBase::boxAt(float top, float left) const {
+    return {.at = {.left = left, .top = top}, .width = getWidth(), .height = getHeight()};
 }
-
-float MenuItemBase::textTop(float top) const { return top + getHeight() / 4.5f; }
 
 float MenuItemBase::getWidth() const { return menu_->getWidth(); }
 
 float MenuItemBase::getHeight() const { return menu_->getRowHeight(); }
 
-const Rgba& MenuItemBase::getBackgroundColor() const { return backgroundColor_; }
+const Rgba& MenuItemBase::getBackgroundColor() const { return colors_.background; }
 
-const Rgba& MenuItemBase::getTextColor() const { return textColor_; }
+const Rgba& MenuItemBase::getTextColor() const { return colors_.text; }
 
-const Rgba& MenuItemBase::getSelectedBackgroundColor() const { return selectedBackgroundColor_; }
+const Rgba& MenuItemBase::getSelectedBackgroundColor() const { return colors_.selectedBackground; }
 
-const Rgba& MenuItemBase::getSelectedTextColor() const { return selectedTextColor_; }
+const Rgba& MenuItemBase::getSelectedTextColor() const { return colors_.selectedText; }
 
 void MenuItemBase::setMenu(IMenu* menu) { menu_ = menu; }
 

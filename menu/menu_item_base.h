@@ -1,19 +1,12 @@
 // The common part of every menu row: colours, text indent, the holding menu
-// and the drawing of the bar with its text.
+// and the bar with its text (drawn as menu/row_drawing.h says a row looks).
 //
 // Subclasses give the text, the kind and what SELECT and RIGHT do.
 #pragma once
 
 #include "menu/imenu.h"
 #include "menu/imenu_item.h"
-
-// The colours of a row, unselected and selected.
-struct RowColors {
-    Rgba background;
-    Rgba text;
-    Rgba selectedBackground;
-    Rgba selectedText;
-};
+#include "menu/row_drawing.h"
 
 class MenuItemBase : public IMenuItem {
 public:
@@ -35,16 +28,12 @@ protected:
     // `textIndent`: x offset of the text from the row's left edge, screen fraction.
     MenuItemBase(float textIndent, const RowColors& colors);
 
-    // Sets the text scale and colour for a text on this row.
-    void setRowTextStyle(bool selected) const;
-    // Top of a text on a row whose top is `top`.
-    float textTop(float top) const;
+    // This row's place and size when its top-left corner is at (left, top).
+    RowBox boxAt(float top, float left) const;
+    const RowColors& colors() const { return colors_; }
 
 private:
     float textIndent_;  // screen fraction from the row's left edge
-    Rgba backgroundColor_;
-    Rgba textColor_;
-    Rgba selectedBackgroundColor_;
-    Rgba selectedTextColor_;
+    RowColors colors_;
     IMenu* menu_ = nullptr;  // not owned; set when the item is placed in a menu
 };

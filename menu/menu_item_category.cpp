@@ -11,7 +11,7 @@ int MenuItemCategory::getKind() const { return menu_item_kind::kCategory; }
 
 void MenuItemCategory::draw(float top, float left, bool selected) {
     MenuItemMenu::draw(top, left, selected);
-    drawQualityIcons(*info_, top, left);
+    drawQualityIcons(boxAt(top, left), *info_);
 }
 
 void MenuItemCategory::select() { info_->rotateQuality(); }

@@ -2,19 +2,8 @@
 
 #include <utility>
 
-namespace {
-
-constexpr RowColors kTitleColors{
-    .background = {0, 0, 0, 255},
-    .text = {100, 0, 0, 255},
-    .selectedBackground = {100, 0, 0, 255},
-    .selectedText = {0, 0, 0, 255},
-};
-constexpr float kTitleTextIndent = 0.08f;
-
-}  // namespace
-
-MenuItemTitle::MenuItemTitle(std::string text) : MenuItemBase(kTitleTextIndent, kTitleColors), text_(std::move(text)) {}
+MenuItemTitle::MenuItemTitle(std::string text)
+    : MenuItemBase(kTitleTextIndent, kTitleRowColors), text_(std::move(text)) {}
 
 int MenuItemTitle::getKind() const { return menu_item_kind::kTitle; }
 
