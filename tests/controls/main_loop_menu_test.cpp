@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "menu/category_menu.h"
 #include "sim/sim_host.h"
 #include "tests/controls/key_messages.h"
@@ -65,10 +66,16 @@ TEST_F(MainLoopMenu, MenuKeyWhileAMenuIsOpenIsTheMenusToHandle) {
     log_.clear();
 
     tapMenuKey();
-    EXPECT_EQ(menuOpenedLines(), 0);
-    // The open menu may close on MENU; the loop never pushes the root menu a second time.
-    EXPECT_LE(state_->menuStack.size(), 1u);
-    EXPECT_EQ(std::ranges::count(state_->menuStack, state_->rootMenu.get()), state_->menuStack.empty() ? 0 : 1);
+    EXPECT_EQ(menuOpenedLines(), 0) << "the loop does not open the menu a second time";
+    EXPECT_TRUE(state_->menuStack.empty()) << "MENU reached the open menu, which closes on it";
+}
+
+// Whether the frame just run drew the menu's title.
+bool drewMenuTitle(const sim::Host& host) {
+    return std::ranges::any_of(host.displayList(), [](const sim::DrawCommand& command) {
+        const auto* text = std::get_if<sim::DrawText>(&command);
+        return text != nullptr && text->text == "BRUSHWATCH";
+    });
 }
 
 // The whole road: the host's keyboard thread, the registered handler, the script's frames.
@@ -78,7 +85,10 @@ TEST(MainLoopInGame, TappedMenuKeyOpensTheMenuOnce) {
     clearKeyState();
     ASSERT_TRUE(game.runFrames(1));
     game.tapKey(kF9);
-    ASSERT_TRUE(game.runFrames(2));
+    ASSERT_TRUE(game.runFrames(1));
+    EXPECT_TRUE(drewMenuTitle(game.host())) << "open in the frame of the press, not opened and closed again";
+    ASSERT_TRUE(game.runFrames(1));
+    EXPECT_TRUE(drewMenuTitle(game.host())) << "and still open in the next one";
     const auto lines = game.folder().logLines();
     EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with("] [info] Menu Opened"); }),
               1);

@@ -7,7 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/plugin_state.h"
+#include "state/plugin_state.h"
 #include "catalogue/animal_info.h"
 #include "sim/natives.h"
 #include "sim/sim_host.h"
@@ -134,6 +134,31 @@ TEST_F(TrackerTest, BlipTheGameRemovedIsSweptAndRecreatedAtTheNextTick) {
     tick();
     ASSERT_NE(blipOf(ped), nullptr);
     EXPECT_EQ(blipOf(ped)->entity, ped);
+}
+
+TEST_F(TrackerTest, NewBlipOnlyForAWantedLivingAnimalTheGameDoesNotExclude) {
+    struct Row {
+        const char* name;
+        sim::Ped ped;
+        bool blip;
+    };
+    const uint32_t deer = toValue(AnimalType::AT_DEER);
+    const Row rows[] = {
+        {"wanted", {.model = deer, .quality = 2}, true},
+        {"a quality the filter does not want", {.model = deer, .quality = 1}, false},
+        {"excluded by the game", {.model = deer, .quality = 2, .excluded = true}, false},
+        {"dead when first seen", {.model = deer, .quality = 2, .dead = true}, false},
+    };
+    track(AnimalType::AT_DEER, "Deer", 4);  // quality 2 and above
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.world.clear();
+        const int32_t ped = host.world.addPed(row.ped);
+        tick();
+        EXPECT_EQ(blipOf(ped) != nullptr, row.blip);
+        EXPECT_EQ(host.world.blips().size(), row.blip ? 1u : 0u);
+        state->trackedPeds.clear();
+    }
 }
 
 TEST_F(TrackerTest, BlipModifierShowsThePedsQuality) {
