@@ -43,7 +43,7 @@ std::vector<MenuView> readMenus(const std::vector<DrawCommand>& displayList) {
     }
     for (const DrawCommand& command : displayList) {
         for (MenuRowView& row : rows) {
-            if (const auto* text = std::get_if<DrawText>(&command); text && inside(row, text->x, text->y)) {
+            if (const auto* text = std::get_if<DisplayText>(&command); text && inside(row, text->x, text->y)) {
                 if (text->text == ">") {
                     row.opensMenu = true;
                 } else {

@@ -124,7 +124,7 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
         {0x16794e044c9efb58,
          {"displayText", 3,
           [](Host& h, A a, R) {
-              h.draw(DrawText{asFloat(a[1]), asFloat(a[2]), asText(a[0]), h.textScaleX, h.textScaleY, h.textColor});
+              h.draw(DisplayText{asFloat(a[1]), asFloat(a[2]), asText(a[0]), h.textScaleX, h.textScaleY, h.textColor});
           }}},
         {0xa1253a3c870b6843,
          {"setTextScale", 2,

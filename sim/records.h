@@ -23,7 +23,7 @@ struct DrawRect {
     float centerX, centerY, width, height;
     Rgba8 color;
 };
-struct DrawText {
+struct DisplayText {
     float x, y;  // top left of the text
     std::string text;
     float scaleX, scaleY;
@@ -34,7 +34,7 @@ struct DrawSprite {
     float centerX, centerY, width, height, heading;
     Rgba8 color;
 };
-using DrawCommand = std::variant<DrawRect, DrawText, DrawSprite>;
+using DrawCommand = std::variant<DrawRect, DisplayText, DrawSprite>;
 
 class CallRecord {
 public:

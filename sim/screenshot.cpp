@@ -190,7 +190,7 @@ void drawSprite(cairo_t* cr, const DrawSprite& sprite) {
     cairo_stroke(cr);
 }
 
-void drawText(cairo_t* cr, const DrawText& text) {
+void drawText(cairo_t* cr, const DisplayText& text) {
     const double scale = text.scaleY > 0 ? text.scaleY : 0.4;
     cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, scale * kFontPixelsPerScale);
@@ -220,7 +220,7 @@ Surface renderScreen(const std::vector<DrawCommand>& displayList, const std::vec
     // The game draws texts above shapes whatever the order of the calls, and
     // the menu asks for a row's text before its background.
     for (const DrawCommand& command : displayList) {
-        if (const auto* text = std::get_if<DrawText>(&command)) {
+        if (const auto* text = std::get_if<DisplayText>(&command)) {
             drawText(cr, *text);
         }
     }

@@ -73,7 +73,7 @@ TEST_F(MainLoopMenu, MenuKeyWhileAMenuIsOpenIsTheMenusToHandle) {
 // Whether the frame just run drew the menu's title.
 bool drewMenuTitle(const sim::Host& host) {
     return std::ranges::any_of(host.displayList(), [](const sim::DrawCommand& command) {
-        const auto* text = std::get_if<sim::DrawText>(&command);
+        const auto* text = std::get_if<sim::DisplayText>(&command);
         return text != nullptr && text->text == "BRUSHWATCH";
     });
 }

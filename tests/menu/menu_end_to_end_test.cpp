@@ -49,7 +49,7 @@ TEST(MenuEndToEnd, KeysOpenTheMenuAndARotatedRowIsSavedAtOnce) {
     ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
     const auto before = entriesOf(game.folder().read("Brushwatch/state.ini"));
     ASSERT_FALSE(before.empty());
-    EXPECT_TRUE(drawn<sim::DrawText>().empty()) << "no menu before F9";
+    EXPECT_TRUE(drawn<sim::DisplayText>().empty()) << "no menu before F9";
 
     pressAndRun(game, kF9);
     EXPECT_EQ(rowTexts(), (std::vector<std::string>{"BRUSHWATCH", "Amphibians", "Birds", "Fish", "Mammals", "Reptiles"}));

@@ -88,7 +88,7 @@ TEST(MenuItems, RowDrawsStyledTextThenItsBar) {
         EXPECT_EQ(calls.args(2)[0], 10u);
         EXPECT_STREQ(reinterpret_cast<const char*>(calls.args(2)[1]), "LITERAL_STRING");
 
-        const auto text = drawn<sim::DrawText>().at(0);
+        const auto text = drawn<sim::DisplayText>().at(0);
         EXPECT_EQ(text.text, "Elk");
         EXPECT_NEAR(text.x, 0.21f, kTolerance);
         EXPECT_NEAR(text.y, 0.4f + 0.05f / 4.5f, kTolerance);
@@ -109,7 +109,7 @@ TEST(MenuItems, CategoryRowShowsAnArrowLeftOfItsIcons) {
     menu.addItem(info->createMenuItem());
     sim::host().beginFrame();
     menu.getItem(0).draw(0.4f, 0.2f, false);
-    const auto texts = drawn<sim::DrawText>();
+    const auto texts = drawn<sim::DisplayText>();
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[1].text, ">");
     EXPECT_NEAR(texts[1].x, 0.5f - 1.0f / 60, kTolerance);

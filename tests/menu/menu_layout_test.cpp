@@ -34,7 +34,7 @@ TEST(MenuLayout, RootMenuStandsBelowItsTitleRowByRow) {
     }
     EXPECT_NEAR(topOf(bars[5]) + kRow, 0.05f + 0.05f + 5 * (0.05f + 1.0f / 180.0f), kTolerance);
 
-    const auto title = drawn<sim::DrawText>().front();
+    const auto title = drawn<sim::DisplayText>().front();
     EXPECT_EQ(title.text, "BRUSHWATCH");
     EXPECT_NEAR(title.x, 0.08f, kTolerance);
     EXPECT_NEAR(title.y, 0.05f + 0.05f / 4.5f, kTolerance);

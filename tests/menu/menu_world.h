@@ -105,7 +105,7 @@ inline std::vector<sim::DrawRect> separators() { return rectsOfHeight(kGap); }
 // The texts drawn, without the sub-menu arrows.
 inline std::vector<std::string> rowTexts() {
     std::vector<std::string> texts;
-    for (const auto& text : drawn<sim::DrawText>()) {
+    for (const auto& text : drawn<sim::DisplayText>()) {
         if (text.text != ">") {
             texts.push_back(text.text);
         }
@@ -117,7 +117,7 @@ inline std::vector<std::string> rowTexts() {
 inline std::vector<std::string> selectedRowTexts() {
     constexpr sim::Rgba8 kSelectedBar{235, 2, 2, 185};
     std::vector<std::string> found;
-    const auto texts = drawn<sim::DrawText>();
+    const auto texts = drawn<sim::DisplayText>();
     for (const auto& bar : rowBars()) {
         if (bar.color != kSelectedBar) {
             continue;

@@ -22,7 +22,7 @@ int32_t addBlip(sim::Host& host, const char* name, uint32_t modifier) {
 
 // A menu row as the plug-in draws it: text first, then its background.
 void drawRow(sim::Host& host, float left, float top, const char* text, sim::Rgba8 background) {
-    host.draw(sim::DrawText{left + 0.01f, top + 0.011f, text, 0.0f, 0.4f, {255, 255, 255, 255}});
+    host.draw(sim::DisplayText{left + 0.01f, top + 0.011f, text, 0.0f, 0.4f, {255, 255, 255, 255}});
     host.draw(sim::DrawRect{left + 0.15f, top + 0.025f, 0.3f, 0.05f, background});
 }
 
@@ -105,9 +105,9 @@ TEST(Report, FollowsMenuPathStateFileAndLogProblems) {
 
 TEST(MenuView, ReadsArrowsAndQualityIconsOfARow) {
     std::vector<sim::DrawCommand> list;
-    list.push_back(sim::DrawText{0.01f, 0.06f, "Bears", 0.0f, 0.4f, {255, 255, 255, 255}});
+    list.push_back(sim::DisplayText{0.01f, 0.06f, "Bears", 0.0f, 0.4f, {255, 255, 255, 255}});
     list.push_back(sim::DrawRect{0.15f, 0.075f, 0.3f, 0.05f, {181, 21, 2, 135}});
-    list.push_back(sim::DrawText{0.283f, 0.06f, ">", 0.0f, 0.4f, {255, 255, 255, 255}});
+    list.push_back(sim::DisplayText{0.283f, 0.06f, ">", 0.0f, 0.4f, {255, 255, 255, 255}});
     list.push_back(sim::DrawSprite{"BLIPS", "blip_animal_quality_03", 0.267f, 0.0704f, 0.0167f, 0.0296f, 0.0f,
                                    {255, 245, 145, 255}});
     list.push_back(sim::DrawSprite{"BLIPS", "blip_animal_quality_01", 0.233f, 0.0704f, 0.0167f, 0.0296f, 0.0f,

@@ -19,7 +19,7 @@ TEST(Screenshot, TitleBarShowsInItsColourWhereTheMenuDrawsIt) {
     GameFolder folder;
     // The title row as the menu draws it: the text first, then the bar over 0-0.3 x 0.05-0.10.
     const std::vector<sim::DrawCommand> list{
-        sim::DrawText{0.08f, 0.0611f, "BRUSHWATCH", 0.0f, 0.4f, {100, 0, 0, 255}},
+        sim::DisplayText{0.08f, 0.0611f, "BRUSHWATCH", 0.0f, 0.4f, {100, 0, 0, 255}},
         sim::DrawRect{0.15f, 0.075f, 0.3f, 0.05f, {0, 0, 0, 255}},
     };
     const std::vector<sim::MapMark> map{{.x = 10, .y = 20, .hasBlip = true, .blipName = "Deer", .blipQuality = 2}};

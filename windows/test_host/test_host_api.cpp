@@ -29,7 +29,7 @@ bool pedHasBlip(int32_t ped) {
 
 bool drewText(const char* text) {
     return std::ranges::any_of(sim::host().displayList(), [text](const sim::DrawCommand& command) {
-        const auto* drawn = std::get_if<sim::DrawText>(&command);
+        const auto* drawn = std::get_if<sim::DisplayText>(&command);
         return drawn != nullptr && drawn->text == text;
     });
 }
