@@ -3,7 +3,8 @@
 #include "input/key_state_store.h"
 #include "platform/virtual_keys.h"
 
-void onKeyboardMessage(uint32_t key, uint16_t, uint8_t, int32_t, int32_t, int32_t wasDownBefore, int32_t isUpNow) {
+void onKeyboardMessage(uint32_t key, uint16_t, uint8_t, int32_t, int32_t, int32_t wasDownBefore,
+                       int32_t isUpNow) noexcept {
     if (key >= KeyStateStore::kKeyCount) {
         return;
     }

@@ -6,15 +6,23 @@ KeyStateStore& KeyStateStore::instance() {
     return store;
 }
 
-void KeyStateStore::keyDown(uint32_t key) {
-    std::lock_guard lock(mutex_);
-    down_[key] = true;
-    pressed_[key] = true;
+void KeyStateStore::keyDown(uint32_t key) noexcept {
+    try {
+        std::lock_guard lock(mutex_);
+        down_[key] = true;
+        pressed_[key] = true;
+    } catch (...) {
+        // std::mutex::lock may throw std::system_error; the game's thread must not see it.
+    }
 }
 
-void KeyStateStore::keyUp(uint32_t key) {
-    std::lock_guard lock(mutex_);
-    down_[key] = false;
+void KeyStateStore::keyUp(uint32_t key) noexcept {
+    try {
+        std::lock_guard lock(mutex_);
+        down_[key] = false;
+    } catch (...) {
+        // As in keyDown.
+    }
 }
 
 KeyStateStore::Snapshot KeyStateStore::takeSnapshot() {

@@ -23,10 +23,11 @@ public:
     // The process-wide store, made on first use by whichever side comes first.
     static KeyStateStore& instance();
 
-    // A first key-down: the key is held and counts as pressed.
-    void keyDown(uint32_t key);
-    // A key-up of a key that was down.
-    void keyUp(uint32_t key);
+    // A first key-down: the key is held and counts as pressed. Called from the
+    // game's window thread: a lock that fails drops the message instead of throwing.
+    void keyDown(uint32_t key) noexcept;
+    // A key-up of a key that was down; dropped like a key-down when the lock fails.
+    void keyUp(uint32_t key) noexcept;
     // Copies the store and forgets the presses, so each press is polled once.
     Snapshot takeSnapshot();
 

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The host calls the handler on the game's window thread, with no handler for our exceptions.
+static_assert(noexcept(onKeyboardMessage(0, 0, 0, 0, 0, 0, 0)));
+
 constexpr uint32_t kEnter = 0x0D;
 constexpr uint32_t kUpArrow = 0x26;
 constexpr uint32_t kW = 0x57;
