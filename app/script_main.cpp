@@ -1,17 +1,62 @@
 #include "app/script_main.h"
 
+#include <exception>
+#include <string>
+
 #include <spdlog/spdlog.h>
 
 #include "app/logging.h"
 #include "app/main_loop.h"
-#include "state/plugin_state.h"
 #include "app/scope_guard.h"
+#include "app/stop_notice.h"
+#include "host/host.h"
+#include "state/plugin_state.h"
+
+namespace {
+
+// How the plug-in's run ended, when it ended with an error of its own.
+struct Failure {
+    std::string reason;  // the error's text
+    bool atStartUp;      // the state could not be built
+};
+
+// Builds the state and runs the frame loop until an error of the plug-in's own
+// ends them; the state is gone when this returns. The host's stop, which is no
+// std::exception, passes through untouched.
+Failure runPlugin() {
+    bool started = false;
+    try {
+        PluginState state;
+        started = true;
+        runMainLoop(state);
+    } catch (const std::exception& error) {
+        return {error.what(), !started};
+    }
+}
+
+// What is left after a failure: the plug-in stays registered and only yields,
+// since an exception that reached the host would most likely end the game.
+// After a failed start the player sees a notice for a while, so that a menu
+// that never opens has an explanation.
+[[noreturn]] void idle(bool failedAtStartUp) {
+    const StopNotice notice(failedAtStartUp);
+    for (;;) {
+        notice.draw();
+        scriptWait(0);
+    }
+}
+
+}  // namespace
 
 void ScriptMain() {
-    // Declared before the state, so the log is shut down after the state is gone.
-    ScopeGuard logShutdown{[] { shutDownLogging(); }};
-    setUpLogging();
-    spdlog::info("Brushwatch starting - log initialized");
-    PluginState state;
-    runMainLoop(state);
+    Failure failure;
+    {
+        // Declared before the state, so the log is shut down after the state is gone.
+        ScopeGuard logShutdown{[] { shutDownLogging(); }};
+        setUpLogging();
+        spdlog::info("Brushwatch starting - log initialized");
+        failure = runPlugin();
+        spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}", failure.reason);
+    }
+    idle(failure.atStartUp);
 }

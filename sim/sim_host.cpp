@@ -49,8 +49,14 @@ void Host::sendKey(uint32_t key, bool down, bool wasDownBefore) {
     }
 }
 
+void Host::failNative(uint64_t hash, std::string message) {
+    failingHash_ = hash;
+    failingMessage_ = std::move(message);
+}
+
 void Host::reset() {
     stopScript();
+    failNative(0, {});
     runner_.reset();
     world.clear();
     events_.clear();
@@ -110,6 +116,9 @@ void Host::nativeInit(uint64_t hash) {
 void Host::nativePush64(uint64_t value) { pendingArgs_.push_back(value); }
 
 uint64_t* Host::nativeCall() {
+    if (failingHash_ != 0 && pendingHash_ == failingHash_) {
+        throw std::runtime_error(failingMessage_);
+    }
     const NativeHandler* handler = findNative(pendingHash_);
     if (handler == nullptr) {
         throw std::logic_error(fmt::format("unknown native 0x{:016x}", pendingHash_));

@@ -56,6 +56,10 @@ public:
     void pressKey(uint32_t key) { sendKey(key, true, false); }
     void releaseKey(uint32_t key) { sendKey(key, false, true); }
 
+    // Makes every call of the native `hash` throw std::runtime_error(message),
+    // as a faulty game might; a hash of 0 ends that.
+    void failNative(uint64_t hash, std::string message);
+
     // Stops any script and forgets the world, the records and the registrations.
     void reset();
 
@@ -95,6 +99,8 @@ private:
     std::vector<DrawCommand> displayList_;
     std::deque<std::string> frameTexts_;
 
+    uint64_t failingHash_ = 0;
+    std::string failingMessage_;
     uint64_t pendingHash_ = 0;
     std::vector<uint64_t> pendingArgs_;
     std::array<uint64_t, 4> result_{};

@@ -222,34 +222,4 @@ TEST_F(SettingsFile, MissingLanguageFileEndsTheInfoLoad) {
     EXPECT_FALSE(folder.exists(kStateFile));
 }
 
-TEST(StartUpFailure, EndsScriptMainWithTheLoggedText) {
-    struct Case {
-        const char* name;
-        bool settings;  // write a settings file that names a missing language file
-        const char* error;
-        const char* logLine;
-    };
-    const Case cases[]{
-        {"no settings file", false, "Failed to load the ini file: Brushwatch/Brushwatch.ini",
-         "[critical] Failed to load the ini file: Brushwatch/Brushwatch.ini"},
-        {"no language file", true, "Error! Failed to load the language file: Langs/none.ini",
-         "[error] Failed to load the language file Langs/none.ini"},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.name);
-        LogCapture keepsTheDefaultLogger;  // the plug-in's run ends with dropping every logger
-        SimulatedGame game;
-        if (row.settings) {
-            game.folder().write(kSettingsFile,
-                                "[GENERAL]\r\nlangFilePath = Langs/none.ini\r\n[CONTROLS]\r\nMENU = 0x78\r\n");
-        }
-        game.runFrames(2);
-        EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Failed);
-        EXPECT_EQ(game.host().scriptError(), row.error);
-        const auto lines = game.folder().logLines();
-        ASSERT_FALSE(lines.empty());
-        EXPECT_NE(lines.back().find(row.logLine), std::string::npos) << lines.back();
-    }
-}
-
 }  // namespace

@@ -1,0 +1,147 @@
+// An error of the plug-in's own must never reach the host, which has no
+// handler for it: ScriptMain logs why it stopped and then only yields. A
+// player whose start failed also sees a notice for a while.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "app/stop_notice.h"
+#include "sim/sim_host.h"
+#include "tests/support/file_faults.h"
+#include "tests/support/simulated_game.h"
+
+namespace {
+
+constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
+constexpr const char* kStopLine = "[critical] Brushwatch stopped and does nothing more until the game restarts: ";
+// The text natives of the notice: setTextScale, setTextColor, createVarString, displayText.
+const std::vector<uint64_t> kNoticeNatives{0xa1253a3c870b6843, 0x16fa5ce47f184f1e, 0xfa925ac00eb830b9,
+                                           0x16794e044c9efb58};
+constexpr uint64_t kGetPlayerIndex = 0x217e9dc48139933d;  // the tracker's first native each frame
+
+std::vector<uint64_t> frameNatives(const sim::Host& host) {
+    std::vector<uint64_t> hashes;
+    for (size_t i = 0; i < host.calls().size(); ++i) {
+        hashes.push_back(host.calls().hash(i));
+    }
+    return hashes;
+}
+
+bool drewNotice(const sim::Host& host) {
+    return std::ranges::any_of(host.displayList(), [](const sim::DrawCommand& command) {
+        const auto* text = std::get_if<sim::DisplayText>(&command);
+        return text != nullptr && text->text == kStopNoticeText;
+    });
+}
+
+// The log's lines without their time stamps.
+std::vector<std::string> logMessages(const GameFolder& folder) {
+    std::vector<std::string> messages;
+    for (const std::string& line : folder.logLines()) {
+        messages.push_back(line.substr(line.find("] ") + 2));
+    }
+    return messages;
+}
+
+struct Failure {
+    const char* name;
+    std::function<void(SimulatedGame&)> arrange;  // the fault, made before the first frame
+    std::function<void(SimulatedGame&)> strike;   // a fault made after a good first frame, if any
+    std::string errorLine;                        // the line before the stop line; empty when there is none
+    std::string reason;                           // the stop line's reason
+};
+
+TEST(PluginFailure, ScriptMainLogsWhyItStoppedAndOnlyYieldsAfterwards) {
+    const std::string noSettings = "Failed to load the ini file: Brushwatch/Brushwatch.ini";
+    const Failure failures[] = {
+        {"no settings file", [](SimulatedGame&) {}, nullptr, "[critical] " + noSettings, noSettings},
+        {"a settings file that cannot be read",
+         [](SimulatedGame& game) {
+             game.folder().writeMinimalSettings();
+             fileFaults().unreadableFile = kSettingsFile;
+         },
+         nullptr, "[critical] " + noSettings, noSettings},
+        {"no language file",
+         [](SimulatedGame& game) {
+             game.folder().write(kSettingsFile,
+                                 "[GENERAL]\r\nlangFilePath = Langs/none.ini\r\n[CONTROLS]\r\nMENU = 0x78\r\n");
+         },
+         nullptr, "[error] Failed to load the language file Langs/none.ini",
+         "Error! Failed to load the language file: Langs/none.ini"},
+        {"no CONTROLS section",
+         [](SimulatedGame& game) {
+             game.folder().writeMinimalSettings();
+             game.folder().write(kSettingsFile, "[GENERAL]\r\nlogLevel = debug\r\n");
+         },
+         nullptr, "[critical] CONTROLS section missing in general ini", "Controls Section missing in ini"},
+        {"an error inside a frame, logged even at level critical",
+         [](SimulatedGame& game) {
+             game.folder().writeMinimalSettings();
+             game.folder().write(kSettingsFile, "[GENERAL]\r\nlogLevel = critical\r\n[CONTROLS]\r\nMENU = 0x78\r\n");
+         },
+         [](SimulatedGame& game) { game.host().failNative(kGetPlayerIndex, "the game failed"); }, "",
+         "the game failed"},
+    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        SimulatedGame game;
+        failure.arrange(game);
+        if (failure.strike) {
+            ASSERT_TRUE(game.runFrames(1));
+            failure.strike(game);
+        }
+
+        ASSERT_TRUE(game.runFrames(3)) << game.host().scriptError();
+        fileFaults() = {};
+
+        EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Running);
+        const std::vector<std::string> log = logMessages(game.folder());
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log.back(), kStopLine + failure.reason);
+        if (!failure.errorLine.empty()) {
+            EXPECT_EQ(log[log.size() - 2], failure.errorLine);
+        }
+        const bool failedAtStartUp = !failure.strike;
+        EXPECT_EQ(frameNatives(game.host()), failedAtStartUp ? kNoticeNatives : std::vector<uint64_t>{})
+            << "nothing but the notice once stopped";
+        EXPECT_EQ(drewNotice(game.host()), failedAtStartUp);
+        const uint64_t waits = game.host().waits();
+        ASSERT_TRUE(game.runFrames(1));
+        EXPECT_EQ(game.host().waits(), waits + 1) << "it still yields every frame";
+    }
+}
+
+TEST(PluginFailure, HostStopStillEndsTheStoppedScript) {
+    SimulatedGame game;
+    ASSERT_TRUE(game.runFrames(2));
+    game.host().stopScript();
+    EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Stopped);
+}
+
+TEST(StopNotice, ShowsOnlyAfterAFailedStartAndOnlyForAWhile) {
+    struct Row {
+        const char* name;
+        StopNotice notice;
+        bool drawn;
+    };
+    const Row rows[] = {
+        {"after a failed start", StopNotice(true), true},
+        {"after a start that worked", StopNotice(false), false},
+        {"once its time is up", StopNotice(true, StopNotice::Clock::duration::zero()), false},
+    };
+    sim::Host& host = sim::host();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host.reset();
+        host.beginFrame();
+        row.notice.draw();
+        EXPECT_EQ(frameNatives(host), row.drawn ? kNoticeNatives : std::vector<uint64_t>{});
+        EXPECT_EQ(drewNotice(host), row.drawn);
+    }
+}
+
+}  // namespace
