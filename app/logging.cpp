@@ -1,5 +1,7 @@
 #include "app/logging.h"
 
+#include <memory>
+
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -10,6 +12,13 @@ constexpr const char* kLoggerName = "BrushwatchLogger";
 constexpr const char* kLogFile = "Brushwatch/log.txt";
 constexpr size_t kMaxLogFileBytes = 3 * 1024 * 1024;
 constexpr size_t kRotatedLogFiles = 2;
+// The default logger after a shutdown: no sinks, nothing logged.
+constexpr const char* kShutDownLoggerName = "BrushwatchShutDown";
+
+bool hasUsableDefault() {
+    const spdlog::logger* logger = spdlog::default_logger_raw();
+    return logger != nullptr && logger->name() != kShutDownLoggerName;
+}
 
 }  // namespace
 
@@ -22,12 +31,19 @@ void setUpLogging() {
         spdlog::flush_on(spdlog::level::debug);
     } catch (...) {
         // A log we cannot write must not keep the plug-in from running. An
-        // earlier shutdown in this process may have dropped the library's own
-        // console logger, so make sure there is one to fall back on.
-        if (spdlog::default_logger_raw() == nullptr) {
+        // earlier shutdown in this process may have left no console logger,
+        // so make sure there is one to fall back on.
+        if (!hasUsableDefault()) {
             spdlog::set_default_logger(spdlog::stdout_color_mt("console"));
         }
     }
 }
 
-void shutDownLogging() { spdlog::shutdown(); }
+void shutDownLogging() {
+    spdlog::shutdown();
+    // spdlog leaves no default logger behind; a line logged after the shutdown
+    // would then crash the game instead of going nowhere.
+    auto silent = std::make_shared<spdlog::logger>(kShutDownLoggerName);
+    silent->set_level(spdlog::level::off);
+    spdlog::set_default_logger(std::move(silent));
+}

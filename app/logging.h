@@ -8,5 +8,6 @@
 // the file cannot be created, messages go to a console logger instead.
 void setUpLogging();
 
-// Flushes and drops every logger.
+// Flushes and drops every logger, and leaves a default logger that writes
+// nothing, so that a stray line after the shutdown goes nowhere.
 void shutDownLogging();

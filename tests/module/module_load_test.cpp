@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
+
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "sim/sim_host.h"
 #include "tests/support/game_folder.h"
@@ -44,6 +48,33 @@ TEST(LoadedModule, RegistersOnLoadRunsFramesAndUnregistersOnUnload) {
     EXPECT_EQ(host.events()[3].operation, "keyboardHandlerUnregister");
     EXPECT_EQ(host.events()[3].subject, handler);
     EXPECT_EQ(host.scriptStatus(), sim::ScriptStatus::Stopped);
+}
+
+// This executable logs through Debian's spdlog library, as a host of its own
+// may; the plug-in's spdlog is built into the module and private to it.
+TEST(LoadedModule, HostThatUsesSpdlogKeepsItsDefaultLoggerAcrossThePluginsStop) {
+    sim::Host& host = sim::host();
+    host.reset();
+    GameFolder folder;
+    folder.writeMinimalSettings();
+    std::ostringstream hostLog;
+    auto hostLogger =
+        std::make_shared<spdlog::logger>("host", std::make_shared<spdlog::sinks::ostream_sink_st>(hostLog));
+    spdlog::set_default_logger(hostLogger);
+    spdlog::set_level(spdlog::level::warn);
+
+    LoadedModule module{dlopen(BW_MODULE_PATH, RTLD_NOW | RTLD_LOCAL)};
+    ASSERT_NE(module, nullptr) << dlerror();
+    ASSERT_TRUE(host.runFrame()) << host.scriptError();
+    EXPECT_EQ(spdlog::default_logger(), hostLogger) << "while the plug-in runs";
+    module.reset();
+
+    EXPECT_EQ(spdlog::default_logger(), hostLogger) << "after the plug-in's stop";
+    EXPECT_EQ(spdlog::get_level(), spdlog::level::warn);
+    spdlog::warn("the host logs on");
+    EXPECT_NE(hostLog.str().find("the host logs on"), std::string::npos);
+    EXPECT_EQ(hostLog.str().find("Brushwatch"), std::string::npos) << "the plug-in's lines went to its own file";
+    EXPECT_NE(folder.logLines().front().find("Brushwatch starting - log initialized"), std::string::npos);
 }
 
 }  // namespace

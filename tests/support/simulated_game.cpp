@@ -1,7 +1,5 @@
 #include "tests/support/simulated_game.h"
 
-#include <spdlog/spdlog.h>
-
 #include "app/entry.h"
 
 namespace {
@@ -16,11 +14,6 @@ SimulatedGame::SimulatedGame() {
 SimulatedGame::~SimulatedGame() {
     unregisterPlugin(&moduleHandle);
     sim::host().reset();
-    // Leaving ScriptMain shuts the log down and drops the default logger; a
-    // later test in this process that logs needs one to log to.
-    if (spdlog::default_logger_raw() == nullptr) {
-        spdlog::set_default_logger(std::make_shared<spdlog::logger>("after-simulated-game"));
-    }
 }
 
 bool SimulatedGame::runFrames(int count) {
