@@ -107,9 +107,11 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
         {0xf2c3c9da47aaa54a,
          {"removeBlip", 1,
           [](Host& h, A a, R) {
-              auto* handle = reinterpret_cast<int32_t*>(static_cast<uintptr_t>(a[0]));
-              h.world.removeBlip(*handle);
-              *handle = 0;
+              // The game's scripts pass an 8-byte slot, and the game may write all of
+              // it: clearing 8 bytes makes every test check that the plug-in's is that wide.
+              auto* slot = reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(a[0]));
+              h.world.removeBlip(asInt(*slot));
+              *slot = 0;
           }}},
         {0xfd340785adf8cfb7, {"getHashKey", 1, [](Host&, A a, R r) { answer(r, hashKey(asText(a[0]))); }}},
         // Drawing

@@ -66,6 +66,7 @@ void Host::reset() {
     frames_ = 0;
     waits_ = 0;
     recording_ = true;
+    callObserver_ = nullptr;
     calls_.clear();
     displayList_.clear();
     frameTexts_.clear();
@@ -132,6 +133,9 @@ uint64_t* Host::nativeCall() {
         for (const uint64_t slot : pendingArgs_) {
             calls_.push(slot);
         }
+    }
+    if (callObserver_) {
+        callObserver_(pendingHash_, pendingArgs_);
     }
     result_.fill(0);
     handler->run(*this, pendingArgs_.data(), result_.data());

@@ -10,8 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -36,6 +39,10 @@ public:
     const std::vector<DrawCommand>& displayList() const { return displayList_; }
     // Whether native calls are recorded; the benchmarks turn it off.
     void setRecording(bool on) { recording_ = on; }
+    // Sees every native call before the game runs it, while what an in/out
+    // argument points to is still what the plug-in passed. Empty for none.
+    using CallObserver = std::function<void(uint64_t hash, std::span<const uint64_t> args)>;
+    void setCallObserver(CallObserver observer) { callObserver_ = std::move(observer); }
     // Every register and unregister call since the last reset.
     const std::vector<HostEvent>& events() const { return events_; }
 
@@ -95,6 +102,7 @@ private:
     uint64_t waits_ = 0;
 
     bool recording_ = true;
+    CallObserver callObserver_;
     CallRecord calls_;
     std::vector<DrawCommand> displayList_;
     std::deque<std::string> frameTexts_;

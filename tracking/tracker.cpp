@@ -81,6 +81,15 @@ TickBuffers& tickBuffers() {
     return buffers;
 }
 
+// Hands the game an 8-byte slot holding the handle, as the game's own scripts
+// do: how wide the game writes through it is not documented. The handle the
+// game leaves there goes back into `blip`.
+void removeBlip(int32_t& blip) {
+    uint64_t slot = static_cast<uint32_t>(blip);
+    callNative(kRemoveBlip, &slot);
+    blip = static_cast<int32_t>(static_cast<uint32_t>(slot));
+}
+
 void createBlip(PluginState& state, int32_t ped, const AnimalInfo& info, int quality, SeenPeds& seenPeds) {
     spdlog::trace("Creating new blip for ped {:x}:{}", ped, info.getName());
     const int32_t blip = callNative<int32_t>(kAddBlipForEntity, kAnimalBlipStyle, ped);
@@ -126,7 +135,7 @@ void updatePed(PluginState& state, int32_t ped, SeenPeds& seenPeds) {
         spdlog::trace("Removing ped for entity that is either dead or no longer matching the quality filter ({})",
                       info.getName());
         // The entry stays for the sweep, which erases it since the ped is not seen.
-        callNative(kRemoveBlip, &blip);
+        removeBlip(blip);
         return;
     }
 
@@ -146,7 +155,7 @@ void sweep(PluginState& state, const SeenPeds& seenPeds) {
             continue;
         }
         spdlog::trace("Removing no longer valid blip");
-        callNative(kRemoveBlip, &entry->second);
+        removeBlip(entry->second);
         entry = state.trackedPeds.erase(entry);
     }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,6 +83,28 @@ TEST_F(TrackerTest, DeadAnimalLosesItsBlipInTheSameTick) {
     EXPECT_EQ(host.calls().count(kRemoveBlip), 2u);
     EXPECT_NE(blipOf(living), nullptr);
     EXPECT_EQ(host.world.blips().size(), 1u);
+}
+
+TEST_F(TrackerTest, RemoveBlipGetsAnEightByteSlotAndTheEntryKeepsWhatTheGameLeftThere) {
+    track(AnimalType::AT_DEER, "Deer");
+    const int32_t ped = addAnimal(AnimalType::AT_DEER);
+    tick();
+    const int32_t blip = state->trackedPeds.at(ped);
+
+    // What each removeBlip call finds behind its pointer, before the game writes there.
+    std::vector<uint64_t> slots;
+    host.setCallObserver([&slots](uint64_t hash, std::span<const uint64_t> args) {
+        if (hash == kRemoveBlip) {
+            ASSERT_EQ(args[0] % alignof(uint64_t), 0u) << "the slot is 8-byte aligned";
+            slots.push_back(*reinterpret_cast<const uint64_t*>(static_cast<uintptr_t>(args[0])));
+        }
+    });
+    host.world.findPed(ped)->dead = true;
+    tick();
+    host.setCallObserver(nullptr);
+    // The simulated game clears all 8 bytes; the sweep then passes on what it left.
+    EXPECT_EQ(slots, (std::vector<uint64_t>{static_cast<uint32_t>(blip), 0}));
+    EXPECT_EQ(host.world.findBlip(blip), nullptr);
 }
 
 TEST_F(TrackerTest, TurningATypeOffRemovesItsBlipsAndTurningItOnCreatesThemAgain) {
