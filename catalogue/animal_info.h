@@ -34,7 +34,7 @@ public:
 private:
     IContainingInfo* parent_ = nullptr;  // the category, not owned; null until added to one
     AnimalType animalType_;
-    std::string key_;  // the model hash in unsigned decimal: the state-file key
+    std::string key_;  // the animal-type hash in unsigned decimal: the state-file key
     std::string name_;  // display name
     QualityFilter qualityFilter_;
     IInfoPersister* persister_;  // not owned

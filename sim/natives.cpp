@@ -65,7 +65,7 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
         {0xb980061da992779d,
          {"isPedHuman", 1, [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, p.human); }); }}},
         {0x964000d355219fc0,
-         {"getEntityModel", 1, [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, p.model); }); }}},
+         {"getPedAnimalType", 1, [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, p.model); }); }}},
         {0x7bcc6087d130312a,
          {"getPedQuality", 1,
           [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, uint32_t(p.quality)); }); }}},

@@ -31,7 +31,7 @@ struct PluginState {
     IniOptions options;
     std::unordered_map<int32_t, int32_t> trackedPeds;  // ped handle -> blip handle
     std::vector<std::unique_ptr<IInfo>> infos;         // the main categories; they own the tree
-    std::unordered_map<uint32_t, AnimalInfo*> animalInfosByType;  // model hash -> leaf of `infos`
+    std::unordered_map<uint32_t, AnimalInfo*> animalInfosByType;  // animal-type hash -> leaf of `infos`
     std::unique_ptr<CategoryMenu> rootMenu;
     std::vector<ControlBinding> controlBindings;
 };

@@ -19,7 +19,8 @@ constexpr Native kGetPlayerPed{0x096275889b8e0ee0, "getPlayerPed"};
 constexpr Native kEntityExists{0xd42bd6eb2e0f1677, "entityExists"};
 constexpr Native kIsPlayerActive{0x7964097fce4c244b, "isPlayerActive"};
 constexpr Native kIsPedHuman{0xb980061da992779d, "isPedHuman"};
-constexpr Native kGetEntityModel{0x964000d355219fc0, "getEntityModel"};
+// Answers the ped's animal-type hash (an AnimalType value), not its model hash.
+constexpr Native kGetPedAnimalType{0x964000d355219fc0, "getPedAnimalType"};
 constexpr Native kGetPedQuality{0x7bcc6087d130312a, "getPedQuality"};
 constexpr Native kIsEntityDead{0x7d5b1f88e7504bba, "isEntityDead"};
 constexpr Native kBlipExists{0xe9f676788f8d5e1e, "blipExists"};
@@ -34,7 +35,7 @@ constexpr Native kSetBlipScale{0xd38744167b2fa257, "setBlipScale"};
 constexpr Native kSetBlipName{0x9cb1a1623062f402, "setBlipName"};
 constexpr Native kRemoveBlip{0xf2c3c9da47aaa54a, "removeBlip"};
 
-constexpr uint32_t kIgnoredModel = 0xF6DB2E94;   // enumerated like an animal, never given a blip
+constexpr uint32_t kHorseAnimalType = 0xF6DB2E94;  // "at_horse": enumerated like an animal, never given a blip
 constexpr uint32_t kAnimalBlipStyle = 0x63351D54;  // blip style hash for addBlipForEntity
 constexpr float kAnimalBlipScale = 0.8f;          // relative to the game's default blip size
 
@@ -107,11 +108,11 @@ void updatePed(PluginState& state, int32_t ped, SeenPeds& seenPeds) {
     if (callNative<bool>(kIsPedHuman, ped)) {
         return;
     }
-    const auto model = callNative<uint32_t>(kGetEntityModel, ped);
-    if (model == kIgnoredModel) {
+    const auto animalType = callNative<uint32_t>(kGetPedAnimalType, ped);
+    if (animalType == kHorseAnimalType) {
         return;
     }
-    const auto found = state.animalInfosByType.find(model);
+    const auto found = state.animalInfosByType.find(animalType);
     if (found == state.animalInfosByType.end()) {
         return;
     }

@@ -121,7 +121,7 @@ constexpr Entry kNatives[] = {
      [](Game& g, const uint64_t* a) { answer(g, asInt(a[0]) == kPlayerIndex ? 1u : 0u); }},
     {0xdb917da5c6835fcc, [](Game& g, const uint64_t*) { answer(g, 0u); }},  // getGameLanguage
     {0xb980061da992779d, [](Game& g, const uint64_t* a) { answerFlag(g, &Ped::human, a[0]); }},  // isPedHuman
-    {0x964000d355219fc0,  // the ped's animal type
+    {0x964000d355219fc0,  // getPedAnimalType
      [](Game& g, const uint64_t* a) {
          const Ped* p = pedOf(g, a);
          answer(g, p != nullptr ? p->animalType : 0u);

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr uint32_t kIgnoredType = 0xF6DB2E94;  // skipped by the tracker before any lookup
+constexpr uint32_t kHorseType = 0xF6DB2E94;    // skipped by the tracker before any lookup
 constexpr uint32_t kUnknownType = 0x0BADF00D;  // no animal type has it: looked up and not found
 constexpr int kMeasuredTicks = 10;             // under callgrind; the counts do not vary between ticks
 
@@ -59,7 +59,7 @@ null_host::Ped human(int) { return {.human = true}; }
 
 null_host::Ped unknownAnimal(int i) { return {.animalType = kUnknownType, .quality = i % 3}; }
 
-// The simulated benchmarks' busy frame: 40% humans, 10% the ignored type, 20%
+// The simulated benchmarks' busy frame: 40% humans, 10% horses, 20%
 // a type no animal has, 30% tracked animals of every type.
 null_host::Ped benchMix(int i) {
     const int kind = i % 10;
@@ -67,7 +67,7 @@ null_host::Ped benchMix(int i) {
         return human(i);
     }
     if (kind == 4) {
-        return {.animalType = kIgnoredType};
+        return {.animalType = kHorseType};
     }
     return kind < 7 ? unknownAnimal(i) : trackedAnimal(i);
 }

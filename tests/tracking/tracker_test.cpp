@@ -23,7 +23,7 @@ constexpr uint64_t kAddBlipForEntity = 0x23f74c2fda6e7c61;
 constexpr uint64_t kRemoveBlip = 0xf2c3c9da47aaa54a;
 constexpr uint64_t kGetHashKey = 0xfd340785adf8cfb7;
 constexpr uint64_t kIsPedHuman = 0xb980061da992779d;
-constexpr uint64_t kGetEntityModel = 0x964000d355219fc0;
+constexpr uint64_t kGetPedAnimalType = 0x964000d355219fc0;
 constexpr size_t kPlayerCheckCalls = 4;  // getPlayerIndex, getPlayerPed, entityExists, isPlayerActive
 constexpr int32_t kAllQualities = 7;
 
@@ -290,9 +290,9 @@ TEST_F(TrackerTest, PedThatIsNotATrackedAnimalCostsAtMostTwoNatives) {
         std::vector<uint64_t> calls;
     };
     const Row rows[] = {
-        {"human of a tracked model", {.model = toValue(AnimalType::AT_DEER), .human = true}, {kIsPedHuman}},
-        {"untracked animal", {.model = toValue(AnimalType::AT_WOLF)}, {kIsPedHuman, kGetEntityModel}},
-        {"ignored model", {.model = 0xF6DB2E94}, {kIsPedHuman, kGetEntityModel}},
+        {"human of a tracked animal type", {.model = toValue(AnimalType::AT_DEER), .human = true}, {kIsPedHuman}},
+        {"untracked animal", {.model = toValue(AnimalType::AT_WOLF)}, {kIsPedHuman, kGetPedAnimalType}},
+        {"horse", {.model = 0xF6DB2E94}, {kIsPedHuman, kGetPedAnimalType}},
     };
     track(AnimalType::AT_DEER, "Deer");
     state->animalInfosByType.emplace(0xF6DB2E94, infos.back().get());  // even if it were known, it is skipped
