@@ -6,6 +6,6 @@ EveryAnimalTracked::EveryAnimalTracked(PluginState& state) {
     state.animalInfosByType.clear();
     for (const auto& member : members<AnimalType>()) {
         infos_.push_back(std::make_unique<AnimalInfo>(member.value, member.name, QualityFilter(7), &persister_));
-        state.animalInfosByType.emplace(toValue(member.value), infos_.back().get());
+        state.animalInfosByType.insert(toValue(member.value), infos_.back().get());
     }
 }

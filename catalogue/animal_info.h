@@ -21,7 +21,8 @@ public:
     const std::string& getName() const override;
     QualityFilter getQualityFilter() const override;
     bool isQualitySet() const override;
-    bool acceptsQuality(int quality) const override;
+    // Inline: the tracker asks it for every animal ped in every frame.
+    bool acceptsQuality(int quality) const override { return qualityFilter_.accepts(quality); }
     std::vector<AnimalInfo*> getAnimalInfos() override;
     void rotateQuality() override;
     std::unique_ptr<IMenuItem> createMenuItem() override;

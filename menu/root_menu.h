@@ -4,10 +4,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
-class AnimalInfo;
+class AnimalInfosByType;
 class CategoryMenu;
 class IInfo;
 
@@ -16,4 +15,4 @@ class IInfo;
 // info into `animalInfosByType` under its animal-type hash; the first of a repeated
 // type stays.
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
-                                            std::unordered_map<uint32_t, AnimalInfo*>& animalInfosByType);
+                                            AnimalInfosByType& animalInfosByType);

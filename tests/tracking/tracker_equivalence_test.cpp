@@ -96,8 +96,8 @@ public:
     void tick() override { trackerTick(state_); }
     std::map<int32_t, int32_t> trackedPeds() const override {
         std::map<int32_t, int32_t> result;
-        for (const auto& [ped, blip] : state_.trackedPeds) {
-            result.emplace(ped, blip);
+        for (const auto& [ped, entry] : state_.trackedPeds) {
+            result.emplace(ped, entry.blip);
         }
         return result;
     }
@@ -309,7 +309,7 @@ protected:
         Reference reference;
         reference.tracker.track(toValue(AnimalType::AT_DEER), &deer);
         state_->animalInfosByType.clear();
-        state_->animalInfosByType.emplace(toValue(AnimalType::AT_DEER), &deer);
+        state_->animalInfosByType.insert(toValue(AnimalType::AT_DEER), &deer);
         sim::host().world.addPed({.model = toValue(AnimalType::AT_DEER)});
         reference.tick();
         trackerTick(*state_);
@@ -330,7 +330,7 @@ protected:
             auto& info = infos_.emplace_back(
                 std::make_unique<AnimalInfo>(type, nameOf<AnimalType>(toValue(type)), QualityFilter(filter),
                                              &persister_));
-            state_->animalInfosByType.emplace(toValue(type), info.get());
+            state_->animalInfosByType.insert(toValue(type), info.get());
             reference.tracker.track(toValue(type), info.get());
             if (Reference* faulty = dynamic_cast<Reference*>(&other)) {
                 faulty->tracker.track(toValue(type), info.get());

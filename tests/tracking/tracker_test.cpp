@@ -41,7 +41,7 @@ protected:
     AnimalInfo& track(AnimalType type, std::string name, int32_t filter = kAllQualities) {
         auto& info = infos.emplace_back(
             std::make_unique<AnimalInfo>(type, std::move(name), QualityFilter(filter), &persister));
-        state->animalInfosByType.emplace(toValue(type), info.get());
+        state->animalInfosByType.insert(toValue(type), info.get());
         return *info;
     }
 
@@ -57,7 +57,7 @@ protected:
     // The live blip the tracker keeps for `ped`, or nullptr.
     const sim::Blip* blipOf(int32_t ped) {
         const auto entry = state->trackedPeds.find(ped);
-        return entry == state->trackedPeds.end() ? nullptr : host.world.findBlip(entry->second);
+        return entry == state->trackedPeds.end() ? nullptr : host.world.findBlip(entry->second.blip);
     }
 
     sim::Host& host = sim::host();
@@ -73,7 +73,7 @@ TEST_F(TrackerTest, DeadAnimalLosesItsBlipInTheSameTick) {
     const int32_t living = addAnimal(AnimalType::AT_DEER);
     tick();
     ASSERT_NE(blipOf(dying), nullptr);
-    const int32_t dyingBlip = state->trackedPeds.at(dying);
+    const int32_t dyingBlip = state->trackedPeds.at(dying).blip;
 
     host.world.findPed(dying)->dead = true;
     tick();
@@ -89,7 +89,7 @@ TEST_F(TrackerTest, RemoveBlipGetsAnEightByteSlotAndTheEntryKeepsWhatTheGameLeft
     track(AnimalType::AT_DEER, "Deer");
     const int32_t ped = addAnimal(AnimalType::AT_DEER);
     tick();
-    const int32_t blip = state->trackedPeds.at(ped);
+    const int32_t blip = state->trackedPeds.at(ped).blip;
 
     // What each removeBlip call finds behind its pointer, before the game writes there.
     std::vector<uint64_t> slots;
@@ -136,7 +136,7 @@ TEST_F(TrackerTest, PedThatLeavesTheListLosesItsBlipAtTheNextTick) {
     track(AnimalType::AT_DEER, "Deer");
     const int32_t ped = addAnimal(AnimalType::AT_DEER);
     tick();
-    const int32_t blip = state->trackedPeds.at(ped);
+    const int32_t blip = state->trackedPeds.at(ped).blip;
 
     host.world.removePed(ped);
     tick();
@@ -148,7 +148,7 @@ TEST_F(TrackerTest, BlipTheGameRemovedIsSweptAndRecreatedAtTheNextTick) {
     track(AnimalType::AT_DEER, "Deer");
     const int32_t ped = addAnimal(AnimalType::AT_DEER);
     tick();
-    host.world.removeBlip(state->trackedPeds.at(ped));
+    host.world.removeBlip(state->trackedPeds.at(ped).blip);
 
     tick();
     EXPECT_FALSE(state->trackedPeds.contains(ped));
@@ -295,7 +295,7 @@ TEST_F(TrackerTest, PedThatIsNotATrackedAnimalCostsAtMostTwoNatives) {
         {"horse", {.model = 0xF6DB2E94}, {kIsPedHuman, kGetPedAnimalType}},
     };
     track(AnimalType::AT_DEER, "Deer");
-    state->animalInfosByType.emplace(0xF6DB2E94, infos.back().get());  // even if it were known, it is skipped
+    state->animalInfosByType.insert(0xF6DB2E94, infos.back().get());  // even if it were known, it is skipped
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         host.world.clear();
