@@ -104,8 +104,9 @@ OWN_GOALS = [
     ("unknown-type", "tracker, 1024 animals of a type no info has", 36),
     ("bench-mix", "tracker, bench mix of 1024 peds, 306 tracked", 60),
     ("all-tracked", "tracker, 1024 tracked animals, steady", 150),
-    ("create-300", "tracker, 300 blips created", 600),
-    ("remove-300", "tracker, 300 blips removed", 420),
+    # No goal was set for these two; the budgets hold today's cost (314 and 266) against regressions.
+    ("create-300", "tracker, 300 blips created", 340),
+    ("remove-300", "tracker, 300 blips removed", 290),
 ]
 for mix, label, budget in OWN_GOALS:
     o = own[mix]
