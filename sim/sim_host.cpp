@@ -65,6 +65,7 @@ void Host::reset() {
     keyboardHandler_ = nullptr;
     frames_ = 0;
     waits_ = 0;
+    pedSlotsNotZeroed_ = 0;
     recording_ = true;
     callObserver_ = nullptr;
     calls_.clear();
@@ -143,6 +144,8 @@ uint64_t* Host::nativeCall() {
 }
 
 int Host::worldGetAllPeds(int* peds, int capacity) {
+    pedSlotsNotZeroed_ =
+        static_cast<int>(std::count_if(peds, peds + std::max(capacity, 0), [](int slot) { return slot != 0; }));
     const auto& order = world.pedOrder();
     const int count = std::min(capacity, static_cast<int>(order.size()));
     std::copy_n(order.begin(), count, peds);

@@ -43,6 +43,8 @@ public:
     // argument points to is still what the plug-in passed. Empty for none.
     using CallObserver = std::function<void(uint64_t hash, std::span<const uint64_t> args)>;
     void setCallObserver(CallObserver observer) { callObserver_ = std::move(observer); }
+    // Entries of the ped array that were not 0 when the plug-in last handed it over.
+    int pedSlotsNotZeroed() const { return pedSlotsNotZeroed_; }
     // Every register and unregister call since the last reset.
     const std::vector<HostEvent>& events() const { return events_; }
 
@@ -99,6 +101,7 @@ private:
     KeyboardHandler keyboardHandler_ = nullptr;
     std::unique_ptr<ScriptRunner> runner_;
     uint64_t frames_ = 0;
+    int pedSlotsNotZeroed_ = 0;
     uint64_t waits_ = 0;
 
     bool recording_ = true;

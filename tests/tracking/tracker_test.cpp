@@ -283,6 +283,19 @@ TEST_F(TrackerTest, ReadingAThousandPedsOrMoreLogsAHint) {
     }
 }
 
+TEST_F(TrackerTest, GameGetsAnArrayOfZerosEveryTickWhateverTheLastTickRead) {
+    const int rows[] = {50, 10, 0, 1100, 5, 1024, 3};
+    for (const int peds : rows) {
+        SCOPED_TRACE(std::to_string(peds) + " peds after the last tick's");
+        host.world.clear();
+        for (int i = 0; i < peds; ++i) {
+            host.world.addPed({.human = true});
+        }
+        tick();
+        EXPECT_EQ(host.pedSlotsNotZeroed(), 0);
+    }
+}
+
 TEST_F(TrackerTest, PedThatIsNotATrackedAnimalCostsAtMostTwoNatives) {
     struct Row {
         const char* name;
