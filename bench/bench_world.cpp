@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr uint32_t kIgnoredModel = 0xF6DB2E94;  // skipped by the tracker before any lookup
-constexpr uint32_t kUnknownModel = 0x0BADF00D;  // no animal type has it: looked up and not found
+constexpr uint32_t kHorseAnimalType = 0xF6DB2E94;  // skipped by the tracker before any lookup
+constexpr uint32_t kUnknownAnimalType = 0x0BADF00D;  // no info has it: looked up and not found
 
 uint64_t shownRows(const MenuStack& stack) {
     uint64_t rows = 0;
@@ -77,9 +77,9 @@ void addSteadyPeds(int count) {
         if (kind < 4) {
             ped.human = true;
         } else if (kind == 4) {
-            ped.model = kIgnoredModel;
+            ped.model = kHorseAnimalType;
         } else if (kind < 7) {
-            ped.model = kUnknownModel;
+            ped.model = kUnknownAnimalType;
         } else {
             ped.model = toValue(types[static_cast<size_t>(i) % types.size()].value);
         }

@@ -19,8 +19,8 @@ public:
     GameLog& operator=(const GameLog&) = delete;
 };
 
-// Adds `count` peds: 40% humans, 10% the ignored model, 20% models no animal
-// type has, 30% animals spread over every animal type, of qualities 0 to 2.
+// Adds `count` peds: 40% humans, 10% horses, 20% of an animal type no info
+// has, 30% animals spread over every animal type, of qualities 0 to 2.
 void addSteadyPeds(int count);
 
 // Opens the root menu and, with RIGHT, the main category and its category that

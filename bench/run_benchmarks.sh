@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Runs brushwatch_bench and prints one table: each benchmark with its figures,
-# its floor (the same native calls or file bytes without the plug-in's logic),
-# its goal and whether it is met.
-# Times are CPU times, medians of 5 repetitions: the machine may be shared, and
-# wall time there also counts the time spent waiting for a core or the disk.
-# Load still slows a busy core's CPU time, so the repetitions of all benchmarks
-# run interleaved in random order: a benchmark and its floor then meet the same
-# load.
+# Runs the benchmarks and prints one table: each benchmark with its figures,
+# its goal and whether it is met. Exits non-zero when a goal is missed.
+#
+# The tracker is judged by its own instructions per ped, counted by callgrind
+# against the null host (bench/own_cost): exact and the same on every machine.
+# The host functions' inclusive instructions are subtracted, so what remains is
+# the plug-in's alone. Time per ped against the null host is shown for
+# reference.
+# Saving and start-up are judged by wall time, since a player waits for the
+# disk too. Times are medians of 5 repetitions, run interleaved in random order
+# because the machine may be shared.
+# The tracker and menu against the simulated host, next to a replay of the same
+# natives, are shown for reference only: most of their time is the simulated
+# host's.
 # Usage: bench/run_benchmarks.sh [path/to/brushwatch_bench] [extra benchmark flags...]
+# brushwatch_own_cost is expected next to brushwatch_bench; valgrind must be installed.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 binary="${1:-$here/../build/default/bench/brushwatch_bench}"
 shift || true
+own_cost="$(dirname "$binary")/brushwatch_own_cost"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -23,14 +31,26 @@ trap 'rm -rf "$work"' EXIT
 "$binary" --benchmark_filter='-^BM_StartUpHeap' --benchmark_out="$work/time.json" \
     --benchmark_out_format=json --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true "$@" >&2
+"$own_cost" --benchmark_out="$work/own_time.json" --benchmark_out_format=json --benchmark_repetitions=5 \
+    --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true "$@" >&2
 
-python3 - "$work/heap.json" "$work/time.json" <<'PY'
+# Own instructions: callgrind collects only inside the measured ticks.
+mixes=(humans unknown-type bench-mix bench-mix-100 all-tracked create-300 remove-300)
+for mix in "${mixes[@]}"; do
+    valgrind --tool=callgrind --callgrind-out-file="$work/$mix.callgrind" --toggle-collect='*measuredTick*' \
+        "$own_cost" --measure "$mix" >"$work/$mix.mix.json" 2>"$work/$mix.valgrind.log" ||
+        { cat "$work/$mix.valgrind.log" >&2; exit 1; }
+    python3 "$here/own_cost/callgrind_own.py" "$work/$mix.callgrind" >"$work/$mix.own.json"
+done
+
+python3 - "$work" "${mixes[@]}" <<'PY'
 import json
 import sys
 
+work, mixes = sys.argv[1], sys.argv[2:]
 runs = {}
-for path in sys.argv[1:]:
-    with open(path) as f:
+for name in ("heap", "time", "own_time"):
+    with open(f"{work}/{name}.json") as f:
         results = json.load(f)["benchmarks"]
     medians = [b for b in results if b.get("aggregate_name") == "median"]
     for b in medians or results:
@@ -39,7 +59,7 @@ for path in sys.argv[1:]:
 SCALE = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}  # to microseconds
 
 
-def micros(b, kind="cpu_time"):
+def micros(b, kind):
     return b[kind] * SCALE[b["time_unit"]]
 
 
@@ -47,58 +67,122 @@ def shown(us):
     return f"{us / 1000:.2f} ms" if us >= 1000 else f"{us:.1f} us"
 
 
-rows = []
-
-
-def timed(label, name, figures, goal_text, met):
-    b = runs.get(name)
-    floor = runs.get(name.replace("/", "Floor/", 1) if "/" in name else name + "Floor")
-    if b is None or floor is None:
-        rows.append((label, "missing", "", "", "", "", "", goal_text, "NO"))
-        return
-    ratio = micros(b) / micros(floor)
-    rows.append((label, shown(micros(b)), shown(micros(floor)), shown(micros(b) - micros(floor)), f"{ratio:.2f}",
-                 shown(micros(b, "real_time")), figures(b, floor), goal_text, "yes" if met(b, ratio) else "NO"))
-
-
 def n(value):
     return f"{value:.0f}"
 
 
-for peds in (1024, 300):
-    timed(f"tracker tick, {peds} peds", f"BM_TrackerTick/{peds}",
-          lambda b, f: f"{n(b['natives/tick'])} natives/tick, {n(b['blips'])} blips",
-          "ratio <= 1.3", lambda b, r: r <= 1.3)
-timed("menu frame, 3 menus", "BM_MenuFrame",
-      lambda b, f: f"{n(b['natives/frame'])} natives/frame, {n(b['rows'])} rows",
-      "ratio <= 1.3", lambda b, r: r <= 1.3)
-timed("start-up (PluginState)", "BM_StartUp",
-      lambda b, f: (f"{b['writes/start']:.0f} write, {n(b['bytes written/start'])} B written, "
-                    f"{n(b['bytes to read'])} B to read, {n(b['allocs/start'])} allocs"),
-      "< 20 ms", lambda b, r: micros(b) < 20000)
-timed("rotation of a main category", "BM_Rotation",
-      lambda b, f: (f"{b['writes/rotation']:.2f} writes, {n(b['bytes written/rotation'])} B written, "
-                    f"{n(b['infos changed'])} infos"),
-      "< 2 ms, 1 write", lambda b, r: micros(b) < 2000 and b["writes/rotation"] == 1)
-timed("frame: controls+menus+tracker", "BM_Frame",
-      lambda b, f: (f"{n(b['natives/frame'])} natives/frame, "
-                    f"{b['allocs/frame'] - f['allocs/frame']:.1f} allocs/frame by the plug-in, "
-                    f"{b['heap growth/frame']:.1f} B heap growth/frame"),
-      "no growth", lambda b, r: b["heap growth/frame"] <= 0 and b["allocs/frame"] <= runs["BM_FrameFloor"]["allocs/frame"])
+rows = []
+
+
+def row(label, figures, goal, met):
+    rows.append((label, figures, goal, "yes" if met is True else ("NO" if met is False else met)))
+
+
+def missing(label, goal):
+    row(label, "missing", goal, False)
+
+
+# The tracker's own instructions per ped against budgets.
+own = {}
+for mix in mixes:
+    with open(f"{work}/{mix}.mix.json") as f:
+        measured = json.load(f)
+    with open(f"{work}/{mix}.own.json") as f:
+        counts = json.load(f)
+    ticks, peds = measured["ticks"], measured["peds"]
+    own[mix] = {
+        "per ped": counts["own"] / ticks / peds,
+        "per tick": counts["own"] / ticks,
+        "host per tick": counts["host"] / ticks,
+        "natives": measured["natives/tick"],
+        "peds": peds,
+    }
+
+OWN_GOALS = [
+    # mix, label, budget in own instructions per ped
+    ("humans", "tracker, 1024 humans", 14),
+    ("unknown-type", "tracker, 1024 animals of a type no info has", 36),
+    ("bench-mix", "tracker, bench mix of 1024 peds, 306 tracked", 60),
+    ("all-tracked", "tracker, 1024 tracked animals, steady", 150),
+    # No goal was set for these two; the budgets hold today's cost (314 and 266) against regressions.
+    ("create-300", "tracker, 300 blips created", 340),
+    ("remove-300", "tracker, 300 blips removed", 290),
+]
+for mix, label, budget in OWN_GOALS:
+    o = own[mix]
+    b = runs.get(f"BM_OwnCost/{mix}")
+    ns = f", {micros(b, 'cpu_time') * 1000 / o['peds']:.1f} ns/ped" if b else ""
+    row(label,
+        f"{o['per ped']:.1f} own instr/ped ({n(o['per tick'])}/tick, {n(o['natives'])} natives/tick, "
+        f"host {n(o['host per tick'])} instr/tick){ns}",
+        f"<= {budget} instr/ped", o["per ped"] <= budget)
+
+small, large = own["bench-mix-100"]["per ped"], own["bench-mix"]["per ped"]
+growth = large / small - 1
+row("tracker, bench mix 100 -> 1024 peds", f"{small:.1f} -> {large:.1f} own instr/ped ({growth:+.1%})",
+    "linear (+-5 %)", abs(growth) <= 0.05)
+
+b = runs.get("BM_StartUp")
+if b is None:
+    missing("start-up (PluginState)", "< 20 ms wall")
+else:
+    row("start-up (PluginState)",
+        f"{shown(micros(b, 'real_time'))} wall, {shown(micros(b, 'cpu_time'))} CPU, {b['writes/start']:.0f} write, "
+        f"{n(b['bytes written/start'])} B written, {n(b['bytes to read'])} B to read, {n(b['allocs/start'])} allocs",
+        "< 20 ms wall", micros(b, "real_time") < 20000)
+
+b = runs.get("BM_Rotation")
+if b is None:
+    missing("rotation of a main category", "< 1 ms wall, 1 write")
+else:
+    row("rotation of a main category",
+        f"{shown(micros(b, 'real_time'))} wall, {shown(micros(b, 'cpu_time'))} CPU, "
+        f"{b['writes/rotation']:.2f} writes, {n(b['bytes written/rotation'])} B written, {n(b['infos changed'])} infos",
+        "< 1 ms wall, 1 write", micros(b, "real_time") < 1000 and b["writes/rotation"] == 1)
+
+b, f = runs.get("BM_Frame"), runs.get("BM_FrameFloor")
+if b is None or f is None:
+    missing("frame: controls+menus+tracker", "no allocation, no growth")
+else:
+    plugin_allocs = b["allocs/frame"] - f["allocs/frame"]
+    row("frame: controls+menus+tracker",
+        f"{n(b['natives/frame'])} natives/frame, {plugin_allocs:.1f} allocs/frame by the plug-in, "
+        f"{b['heap growth/frame']:.1f} B heap growth/frame",
+        "no allocation, no growth", b["heap growth/frame"] <= 0 and plugin_allocs <= 0)
 
 heap = runs.get("BM_StartUpHeap/iterations:5")
 if heap is None:
-    rows.append(("heap after start-up", "missing", "", "", "", "", "", "< 1 MiB", "NO"))
+    missing("heap after start-up", "< 1 MiB")
 else:
     first = heap["heap after first start"]
-    rows.append(("heap after start-up", "", "", "", "", "",
-                 f"{first / 1024:.0f} KiB after the first start, {heap['heap held by state'] / 1024:.0f} KiB held "
-                 f"by a state, {n(heap['allocs/start'])} allocs", "< 1 MiB", "yes" if first < 1 << 20 else "NO"))
+    row("heap after start-up",
+        f"{first / 1024:.0f} KiB after the first start, {heap['heap held by state'] / 1024:.0f} KiB held by a state, "
+        f"{n(heap['allocs/start'])} allocs", "< 1 MiB", first < 1 << 20)
 
-# own: the plug-in's share, CPU minus floor; wall: for reference only.
-header = ("benchmark", "CPU", "floor CPU", "own", "ratio", "wall", "figures", "goal", "met?")
-widths = [max(len(str(row[i])) for row in rows + [header]) for i in range(len(header))]
-for row in [header] + rows:
-    print("  ".join(str(cell).ljust(width) for cell, width in zip(row, widths)).rstrip())
-sys.exit(0 if all(row[-1] == "yes" for row in rows) else 1)
+
+# Reference lines, judged by no goal: the plug-in on the simulated host, next
+# to a replay of its natives through the same host.
+def reference(label, name, figures):
+    b = runs.get(name)
+    floor = runs.get(name.replace("/", "Floor/", 1) if "/" in name else name + "Floor")
+    if b is None or floor is None:
+        row(label, "missing", "reference", "ref")
+        return
+    row(label,
+        f"{shown(micros(b, 'cpu_time'))} CPU, replay {shown(micros(floor, 'cpu_time'))}, "
+        f"ratio {micros(b, 'cpu_time') / micros(floor, 'cpu_time'):.2f}; {figures(b)}",
+        "reference", "ref")
+
+
+for peds in (1024, 300):
+    reference(f"sim host: tracker tick, {peds} peds", f"BM_TrackerTick/{peds}",
+              lambda b: f"{n(b['natives/tick'])} natives/tick, {n(b['blips'])} blips")
+reference("sim host: menu frame, 3 menus", "BM_MenuFrame",
+          lambda b: f"{n(b['natives/frame'])} natives/frame, {n(b['rows'])} rows")
+
+header = ("benchmark", "figures", "goal", "met?")
+widths = [max(len(str(r[i])) for r in rows + [header]) for i in range(len(header))]
+for r in [header] + rows:
+    print("  ".join(str(cell).ljust(width) for cell, width in zip(r, widths)).rstrip())
+sys.exit(0 if all(r[-1] in ("yes", "ref") for r in rows) else 1)
 PY

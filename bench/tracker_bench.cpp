@@ -11,19 +11,14 @@
 
 #include "state/plugin_state.h"
 #include "bench/bench_world.h"
+#include "bench/every_animal_tracked.h"
 #include "bench/native_replay.h"
-#include "catalogue/animal_info.h"
 #include "host/host.h"
 #include "sim/sim_host.h"
 #include "tests/support/game_folder.h"
 #include "tracking/tracker.h"
 
 namespace {
-
-class NoPersister : public IInfoPersister {
-public:
-    void persist(std::vector<IInfo*>) override {}
-};
 
 // A busy frame in steady state (see addSteadyPeds) whose tracked animals
 // already carry their blips. Every animal type is tracked, so the lookup map
@@ -37,11 +32,7 @@ public:
         state_ = std::make_unique<PluginState>();
         // The shipped log level: a tick then writes nothing, even at 1000 peds read.
         spdlog::set_level(spdlog::level::info);
-        state_->animalInfosByType.clear();
-        for (const auto& member : members<AnimalType>()) {
-            infos_.push_back(std::make_unique<AnimalInfo>(member.value, member.name, QualityFilter(7), &persister_));
-            state_->animalInfosByType.emplace(toValue(member.value), infos_.back().get());
-        }
+        tracked_ = std::make_unique<EveryAnimalTracked>(*state_);
         addSteadyPeds(pedCount);
         trackerTick(*state_);  // creates the blips; every later tick is steady
         replay_ = std::make_unique<NativeReplay>([this] { trackerTick(*state_); });
@@ -53,9 +44,8 @@ public:
 
 private:
     GameFolder folder_;
-    NoPersister persister_;
-    std::vector<std::unique_ptr<AnimalInfo>> infos_;
     std::unique_ptr<PluginState> state_;
+    std::unique_ptr<EveryAnimalTracked> tracked_;
     std::unique_ptr<NativeReplay> replay_;
 };
 

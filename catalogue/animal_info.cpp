@@ -23,8 +23,6 @@ QualityFilter AnimalInfo::getQualityFilter() const { return qualityFilter_; }
 
 bool AnimalInfo::isQualitySet() const { return qualityFilter_.isSet(); }
 
-bool AnimalInfo::acceptsQuality(int quality) const { return qualityFilter_.accepts(quality); }
-
 std::vector<AnimalInfo*> AnimalInfo::getAnimalInfos() { return {this}; }
 
 void AnimalInfo::rotateQuality() {

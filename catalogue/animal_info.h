@@ -21,7 +21,8 @@ public:
     const std::string& getName() const override;
     QualityFilter getQualityFilter() const override;
     bool isQualitySet() const override;
-    bool acceptsQuality(int quality) const override;
+    // Inline: the tracker asks it for every animal ped in every frame.
+    bool acceptsQuality(int quality) const override { return qualityFilter_.accepts(quality); }
     std::vector<AnimalInfo*> getAnimalInfos() override;
     void rotateQuality() override;
     std::unique_ptr<IMenuItem> createMenuItem() override;
@@ -34,7 +35,7 @@ public:
 private:
     IContainingInfo* parent_ = nullptr;  // the category, not owned; null until added to one
     AnimalType animalType_;
-    std::string key_;  // the model hash in unsigned decimal: the state-file key
+    std::string key_;  // the animal-type hash in unsigned decimal: the state-file key
     std::string name_;  // display name
     QualityFilter qualityFilter_;
     IInfoPersister* persister_;  // not owned

@@ -1,6 +1,7 @@
-// Every animal type the plug-in knows, valued by the game's model hash, so the
-// tracker can look a ped's model up directly. Member names are language-file
-// keys; members() lists them in ascending byte order of names.
+// Every animal type the plug-in knows, valued by the game's animal-type hash:
+// the hash of the lower-cased member name, never a model hash. The tracker
+// looks up what the game answers for a ped directly. Member names are
+// language-file keys; members() lists them in ascending byte order of names.
 #pragma once
 
 #include <array>
@@ -222,7 +223,7 @@
     X(AT_TOAD, 0x2B380859, CA_TOAD)                          \
     X(AT_TOAD_DESERT, 0x47AC098D, CA_TOAD)
 
-// Known models that are never tracked: they get no info and no menu row.
+// Known animal types that are never tracked: they get no info and no menu row.
 #define BW_UNPLACED_ANIMAL_TYPES(X)                     \
     X(AT_BEAR_MPLEGENDARY_GOLDEN_SPIRIT, 0xEE2ABDA9)    \
     X(AT_BEAR_MPLEGENDARY_OWIZA, 0xCA970789)            \

@@ -14,5 +14,5 @@
 const std::set<MainCategory>& allMainCategories();
 // Every category's main category, in ascending category value.
 const std::map<Category, MainCategory>& categoryMainCategory();
-// The 209 tracked animal types and their categories, in ascending unsigned model hash.
+// The 209 tracked animal types and their categories, in ascending unsigned animal-type hash.
 const std::map<AnimalType, Category>& animalTypeCategory();

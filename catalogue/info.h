@@ -19,7 +19,7 @@ class IInfo {
 public:
     virtual ~IInfo() = default;
     virtual bool isCategory() const = 0;
-    // Key in the state file: a category's member name, an animal's decimal model hash.
+    // Key in the state file: a category's member name, an animal's decimal animal-type hash.
     virtual const std::string& getKey() const = 0;
     // Display name from the language file.
     virtual const std::string& getName() const = 0;

@@ -20,9 +20,7 @@ public:
     constexpr void unset() { value_ = kUnset; }
     constexpr bool isSet() const { return (value_ & 8) == 0; }
     constexpr bool accepts(int quality) const {
-        if (!isSet()) {
-            return false;
-        }
+        // Unset (8) has none of the three quality bits, so it accepts nothing.
         const int bit = quality < 1 ? 0 : (quality == 1 ? 1 : 2);
         return (value_ >> bit & 1) != 0;
     }

@@ -6,7 +6,7 @@
 
 // Filters of main categories and categories, keyed by member name.
 inline constexpr const char* kCategorySection = "CATEGORY_RARITY";
-// Filters of animal types, keyed by the model hash in unsigned decimal.
+// Filters of animal types, keyed by the animal-type hash in unsigned decimal.
 inline constexpr const char* kAnimalSection = "ANIMAL_RARITY";
 
 // An empty state document: narrow text, one value per key, single-line values.

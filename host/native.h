@@ -46,6 +46,7 @@ inline uint64_t encode(float value) { return std::bit_cast<uint32_t>(value); }
 // Strings and in/out arguments travel as addresses.
 inline uint64_t encode(const char* text) { return reinterpret_cast<uintptr_t>(text); }
 inline uint64_t encode(int32_t* variable) { return reinterpret_cast<uintptr_t>(variable); }
+inline uint64_t encode(uint64_t* slot) { return reinterpret_cast<uintptr_t>(slot); }
 
 template <class R>
 R decode(const uint64_t* result) {

@@ -6,13 +6,14 @@
 #include <spdlog/spdlog.h>
 
 #include "catalogue/animal_info.h"
+#include "catalogue/animal_infos_by_type.h"
 #include "menu/category_menu.h"
 #include "menu/collation.h"
 #include "menu/menu_item_title.h"
 #include "menu/menu_layout.h"
 
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
-                                            std::unordered_map<uint32_t, AnimalInfo*>& animalInfosByType) {
+                                            AnimalInfosByType& animalInfosByType) {
     std::vector<std::unique_ptr<IMenuItem>> items;
     items.reserve(infos.size());
     for (const auto& info : infos) {
@@ -22,7 +23,7 @@ std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<II
         const std::vector<AnimalInfo*> animals = info->getAnimalInfos();
         spdlog::debug("Read {} animal infos for entry {}", animals.size(), info->getName());
         for (AnimalInfo* animal : animals) {
-            animalInfosByType.try_emplace(toValue(animal->getAnimalType()), animal);
+            animalInfosByType.insert(toValue(animal->getAnimalType()), animal);
         }
     }
     const Collator collator = createCollator(locale);

@@ -4,16 +4,15 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
-class AnimalInfo;
+class AnimalInfosByType;
 class CategoryMenu;
 class IInfo;
 
 // The root menu titled "BRUSHWATCH" with one row per info of `infos`, sorted
 // by the collation of `locale`, and every sub-menu below. Enters each animal
-// info into `animalInfosByType` under its model hash; the first of a repeated
+// info into `animalInfosByType` under its animal-type hash; the first of a repeated
 // type stays.
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
-                                            std::unordered_map<uint32_t, AnimalInfo*>& animalInfosByType);
+                                            AnimalInfosByType& animalInfosByType);

@@ -12,6 +12,8 @@ packages=(
     # compiler, and the wine command (package wine; wine64 alone has none).
     g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 zip
     clang libclang-rt-14-dev
+    # bench/run_benchmarks.sh counts the tracker's own instructions with callgrind.
+    valgrind
 )
 
 missing=()

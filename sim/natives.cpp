@@ -65,7 +65,7 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
         {0xb980061da992779d,
          {"isPedHuman", 1, [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, p.human); }); }}},
         {0x964000d355219fc0,
-         {"getEntityModel", 1, [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, p.model); }); }}},
+         {"getPedAnimalType", 1, [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, p.model); }); }}},
         {0x7bcc6087d130312a,
          {"getPedQuality", 1,
           [](Host& h, A a, R r) { withPed(h, a[0], [&](Ped& p) { answer(r, uint32_t(p.quality)); }); }}},
@@ -107,9 +107,11 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
         {0xf2c3c9da47aaa54a,
          {"removeBlip", 1,
           [](Host& h, A a, R) {
-              auto* handle = reinterpret_cast<int32_t*>(static_cast<uintptr_t>(a[0]));
-              h.world.removeBlip(*handle);
-              *handle = 0;
+              // The game's scripts pass an 8-byte slot, and the game may write all of
+              // it: clearing 8 bytes makes every test check that the plug-in's is that wide.
+              auto* slot = reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(a[0]));
+              h.world.removeBlip(asInt(*slot));
+              *slot = 0;
           }}},
         {0xfd340785adf8cfb7, {"getHashKey", 1, [](Host&, A a, R r) { answer(r, hashKey(asText(a[0]))); }}},
         // Drawing

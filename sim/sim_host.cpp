@@ -65,7 +65,9 @@ void Host::reset() {
     keyboardHandler_ = nullptr;
     frames_ = 0;
     waits_ = 0;
+    pedSlotsNotZeroed_ = 0;
     recording_ = true;
+    callObserver_ = nullptr;
     calls_.clear();
     displayList_.clear();
     frameTexts_.clear();
@@ -133,12 +135,17 @@ uint64_t* Host::nativeCall() {
             calls_.push(slot);
         }
     }
+    if (callObserver_) {
+        callObserver_(pendingHash_, pendingArgs_);
+    }
     result_.fill(0);
     handler->run(*this, pendingArgs_.data(), result_.data());
     return result_.data();
 }
 
 int Host::worldGetAllPeds(int* peds, int capacity) {
+    pedSlotsNotZeroed_ =
+        static_cast<int>(std::count_if(peds, peds + std::max(capacity, 0), [](int slot) { return slot != 0; }));
     const auto& order = world.pedOrder();
     const int count = std::min(capacity, static_cast<int>(order.size()));
     std::copy_n(order.begin(), count, peds);

@@ -10,8 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
@@ -36,6 +39,12 @@ public:
     const std::vector<DrawCommand>& displayList() const { return displayList_; }
     // Whether native calls are recorded; the benchmarks turn it off.
     void setRecording(bool on) { recording_ = on; }
+    // Sees every native call before the game runs it, while what an in/out
+    // argument points to is still what the plug-in passed. Empty for none.
+    using CallObserver = std::function<void(uint64_t hash, std::span<const uint64_t> args)>;
+    void setCallObserver(CallObserver observer) { callObserver_ = std::move(observer); }
+    // Entries of the ped array that were not 0 when the plug-in last handed it over.
+    int pedSlotsNotZeroed() const { return pedSlotsNotZeroed_; }
     // Every register and unregister call since the last reset.
     const std::vector<HostEvent>& events() const { return events_; }
 
@@ -92,9 +101,11 @@ private:
     KeyboardHandler keyboardHandler_ = nullptr;
     std::unique_ptr<ScriptRunner> runner_;
     uint64_t frames_ = 0;
+    int pedSlotsNotZeroed_ = 0;
     uint64_t waits_ = 0;
 
     bool recording_ = true;
+    CallObserver callObserver_;
     CallRecord calls_;
     std::vector<DrawCommand> displayList_;
     std::deque<std::string> frameTexts_;

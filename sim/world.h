@@ -14,7 +14,7 @@
 namespace sim {
 
 struct Ped {
-    uint32_t model = 0;
+    uint32_t model = 0;  // the animal-type hash the game answers for the ped (an AT_ value), not its model
     int32_t quality = 0;  // 0, 1 or 2 in the game
     bool human = false;
     bool dead = false;

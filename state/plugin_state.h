@@ -11,12 +11,21 @@
 #include <vector>
 
 #include "input/control_binding.h"
+#include "catalogue/animal_infos_by_type.h"
 #include "catalogue/info.h"
 #include "config/ini_options.h"
 #include "menu/menu_stack.h"
 
 class AnimalInfo;
 class CategoryMenu;
+
+// The blip the tracker made for a ped.
+struct TrackedBlip {
+    int32_t blip;       // the handle the game gave it
+    bool seen = false;  // the ped keeps its blip after this tick; the tick's sweep clears it
+
+    friend bool operator==(const TrackedBlip&, const TrackedBlip&) = default;
+};
 
 struct PluginState {
     // The settings file the plug-in reads, relative to the game folder.
@@ -29,9 +38,9 @@ struct PluginState {
 
     MenuStack menuStack;
     IniOptions options;
-    std::unordered_map<int32_t, int32_t> trackedPeds;  // ped handle -> blip handle
-    std::vector<std::unique_ptr<IInfo>> infos;         // the main categories; they own the tree
-    std::unordered_map<uint32_t, AnimalInfo*> animalInfosByType;  // model hash -> leaf of `infos`
+    std::unordered_map<int32_t, TrackedBlip> trackedPeds;  // ped handle -> its blip
+    std::vector<std::unique_ptr<IInfo>> infos;              // the main categories; they own the tree
+    AnimalInfosByType animalInfosByType;                    // animal-type hash -> leaf of `infos`
     std::unique_ptr<CategoryMenu> rootMenu;
     std::vector<ControlBinding> controlBindings;
 };

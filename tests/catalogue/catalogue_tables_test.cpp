@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_tables.h"
+#include "sim/natives.h"
 
 namespace {
 
@@ -33,6 +34,15 @@ TEST(CatalogueTablesTest, OddPlacementsFollowTheGame) {
         SCOPED_TRACE(nameOf<AnimalType>(toValue(row.animalType)));
         EXPECT_EQ(animalTypeCategory().at(row.animalType), row.category);
         EXPECT_EQ(categoryMainCategory().at(row.category), row.mainCategory);
+    }
+}
+
+// The game answers a ped's animal type as the hash of the type's lower-cased
+// name; a value copied from elsewhere (say a model hash) would never match a ped.
+TEST(CatalogueTablesTest, EveryAnimalTypeIsTheGamesHashOfItsName) {
+    ASSERT_EQ(members<AnimalType>().size(), 251u);
+    for (const auto& member : members<AnimalType>()) {
+        EXPECT_EQ(toValue(member.value), sim::hashKey(member.name)) << member.name;
     }
 }
 

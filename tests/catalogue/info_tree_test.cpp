@@ -44,7 +44,7 @@ struct Tree {
     AnimalInfo* a3 = nullptr;
 };
 
-TEST(InfoTreeTest, AnimalKeyIsTheUnsignedDecimalModelHash) {
+TEST(InfoTreeTest, AnimalKeyIsTheUnsignedDecimalAnimalTypeHash) {
     struct Row {
         AnimalType animalType;
         const char* key;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/animal_info.h"
+#include "catalogue/animal_infos_by_type.h"
 #include "catalogue/category_info.h"
 #include "checker/file_check.h"
 #include "checker/root_order.h"
@@ -117,7 +118,7 @@ TEST_F(ShippedLanguages, EveryRowHasATranslatedNameInEveryLanguage) {
             EXPECT_FALSE(row.shown.empty()) << row.raw;
             EXPECT_NE(row.shown, row.raw);
         }
-        std::unordered_map<uint32_t, AnimalInfo*> animalInfosByType;
+        AnimalInfosByType animalInfosByType;
         const auto rootMenu = buildMenuTree(roots, options.locale(), animalInfosByType);
         const std::optional<RootOrder> order = rootOrder(options.languageFile());
         ASSERT_TRUE(order);

@@ -39,10 +39,10 @@ TEST_F(NativeCallTest, StringsAndInOutArgumentsTravelAsAddresses) {
     EXPECT_EQ(host.calls().args(0)[1], reinterpret_cast<uintptr_t>(name));
     EXPECT_EQ(host.world.findBlip(blip)->name, "Deer");
 
-    int32_t handle = blip;
+    uint64_t handle = static_cast<uint32_t>(blip);
     callNative(kRemoveBlip, &handle);
     EXPECT_EQ(host.calls().args(1)[0], reinterpret_cast<uintptr_t>(&handle));
-    EXPECT_EQ(handle, 0) << "the game clears the caller's handle";
+    EXPECT_EQ(handle, 0u) << "the game clears the caller's handle slot";
     EXPECT_EQ(host.world.findBlip(blip), nullptr);
 }
 

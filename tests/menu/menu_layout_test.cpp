@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "catalogue/animal_infos_by_type.h"
 #include "menu/menu_tick.h"
 #include "menu/root_menu.h"
 #include "tests/menu/menu_world.h"
@@ -14,7 +15,7 @@ TEST(MenuLayout, RootMenuStandsBelowItsTitleRowByRow) {
     for (const char* name : {"Amphibians", "Birds", "Fish", "Mammals", "Reptiles"}) {
         infos.push_back(category(name, name, {"animal"}, persister));
     }
-    std::unordered_map<uint32_t, AnimalInfo*> byType;
+    AnimalInfosByType byType;
     auto root = buildMenuTree(infos, "en", byType);
     MenuStack stack{root.get()};
     sim::host().beginFrame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/animal_infos_by_type.h"
 #include "menu/collation.h"
 #include "menu/root_menu.h"
 #include "platform/collator.h"
@@ -109,7 +110,7 @@ TEST(MenuOrder, RootMenuFollowsTheCollationAndFallsBackToBytesWithoutACollator) 
         for (const char* name : {"Zander", "amphibians", "\xC3\x84sche", "Birds"}) {
             infos.push_back(category(name, name, {"animal"}, persister));
         }
-        std::unordered_map<uint32_t, AnimalInfo*> byType;
+        AnimalInfosByType byType;
         const auto root = buildMenuTree(infos, row.locale, byType);
         EXPECT_EQ(textsOf(*root), row.order);
         EXPECT_EQ(errorLines(log), row.errors);
@@ -128,7 +129,7 @@ TEST(MenuConstruction, LogsEachEntryAndKeepsTheFirstInfoOfARepeatedType) {
     infos.push_back(category("CA_MAMMAL", "Mammals", {"Bat again"}, persister));
 
     LogCapture log;
-    std::unordered_map<uint32_t, AnimalInfo*> byType;
+    AnimalInfosByType byType;
     const auto root = buildMenuTree(infos, "en", byType);
 
     std::vector<LogLine> expected{
@@ -149,8 +150,10 @@ TEST(MenuConstruction, LogsEachEntryAndKeepsTheFirstInfoOfARepeatedType) {
     }
     EXPECT_EQ(log.lines(), expected);
     ASSERT_EQ(byType.size(), 2u);
-    EXPECT_EQ(byType.at(toValue(AnimalType::AT_BAT))->getName(), "Barn owl");
-    EXPECT_EQ(byType.at(toValue(AnimalType::AT_CARDINAL))->getName(), "Cardinal");
+    ASSERT_NE(byType.find(toValue(AnimalType::AT_BAT)), nullptr);
+    EXPECT_EQ(byType.find(toValue(AnimalType::AT_BAT))->getName(), "Barn owl");
+    ASSERT_NE(byType.find(toValue(AnimalType::AT_CARDINAL)), nullptr);
+    EXPECT_EQ(byType.find(toValue(AnimalType::AT_CARDINAL))->getName(), "Cardinal");
     EXPECT_EQ(root->getItemCount(), 2u);
     EXPECT_EQ(root->getItem(0).getText(), "Birds");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +23,7 @@ constexpr uint64_t kAddBlipForEntity = 0x23f74c2fda6e7c61;
 constexpr uint64_t kRemoveBlip = 0xf2c3c9da47aaa54a;
 constexpr uint64_t kGetHashKey = 0xfd340785adf8cfb7;
 constexpr uint64_t kIsPedHuman = 0xb980061da992779d;
-constexpr uint64_t kGetEntityModel = 0x964000d355219fc0;
+constexpr uint64_t kGetPedAnimalType = 0x964000d355219fc0;
 constexpr size_t kPlayerCheckCalls = 4;  // getPlayerIndex, getPlayerPed, entityExists, isPlayerActive
 constexpr int32_t kAllQualities = 7;
 
@@ -40,7 +41,7 @@ protected:
     AnimalInfo& track(AnimalType type, std::string name, int32_t filter = kAllQualities) {
         auto& info = infos.emplace_back(
             std::make_unique<AnimalInfo>(type, std::move(name), QualityFilter(filter), &persister));
-        state->animalInfosByType.emplace(toValue(type), info.get());
+        state->animalInfosByType.insert(toValue(type), info.get());
         return *info;
     }
 
@@ -56,7 +57,7 @@ protected:
     // The live blip the tracker keeps for `ped`, or nullptr.
     const sim::Blip* blipOf(int32_t ped) {
         const auto entry = state->trackedPeds.find(ped);
-        return entry == state->trackedPeds.end() ? nullptr : host.world.findBlip(entry->second);
+        return entry == state->trackedPeds.end() ? nullptr : host.world.findBlip(entry->second.blip);
     }
 
     sim::Host& host = sim::host();
@@ -72,7 +73,7 @@ TEST_F(TrackerTest, DeadAnimalLosesItsBlipInTheSameTick) {
     const int32_t living = addAnimal(AnimalType::AT_DEER);
     tick();
     ASSERT_NE(blipOf(dying), nullptr);
-    const int32_t dyingBlip = state->trackedPeds.at(dying);
+    const int32_t dyingBlip = state->trackedPeds.at(dying).blip;
 
     host.world.findPed(dying)->dead = true;
     tick();
@@ -82,6 +83,28 @@ TEST_F(TrackerTest, DeadAnimalLosesItsBlipInTheSameTick) {
     EXPECT_EQ(host.calls().count(kRemoveBlip), 2u);
     EXPECT_NE(blipOf(living), nullptr);
     EXPECT_EQ(host.world.blips().size(), 1u);
+}
+
+TEST_F(TrackerTest, RemoveBlipGetsAnEightByteSlotAndTheEntryKeepsWhatTheGameLeftThere) {
+    track(AnimalType::AT_DEER, "Deer");
+    const int32_t ped = addAnimal(AnimalType::AT_DEER);
+    tick();
+    const int32_t blip = state->trackedPeds.at(ped).blip;
+
+    // What each removeBlip call finds behind its pointer, before the game writes there.
+    std::vector<uint64_t> slots;
+    host.setCallObserver([&slots](uint64_t hash, std::span<const uint64_t> args) {
+        if (hash == kRemoveBlip) {
+            ASSERT_EQ(args[0] % alignof(uint64_t), 0u) << "the slot is 8-byte aligned";
+            slots.push_back(*reinterpret_cast<const uint64_t*>(static_cast<uintptr_t>(args[0])));
+        }
+    });
+    host.world.findPed(ped)->dead = true;
+    tick();
+    host.setCallObserver(nullptr);
+    // The simulated game clears all 8 bytes; the sweep then passes on what it left.
+    EXPECT_EQ(slots, (std::vector<uint64_t>{static_cast<uint32_t>(blip), 0}));
+    EXPECT_EQ(host.world.findBlip(blip), nullptr);
 }
 
 TEST_F(TrackerTest, TurningATypeOffRemovesItsBlipsAndTurningItOnCreatesThemAgain) {
@@ -113,7 +136,7 @@ TEST_F(TrackerTest, PedThatLeavesTheListLosesItsBlipAtTheNextTick) {
     track(AnimalType::AT_DEER, "Deer");
     const int32_t ped = addAnimal(AnimalType::AT_DEER);
     tick();
-    const int32_t blip = state->trackedPeds.at(ped);
+    const int32_t blip = state->trackedPeds.at(ped).blip;
 
     host.world.removePed(ped);
     tick();
@@ -125,7 +148,7 @@ TEST_F(TrackerTest, BlipTheGameRemovedIsSweptAndRecreatedAtTheNextTick) {
     track(AnimalType::AT_DEER, "Deer");
     const int32_t ped = addAnimal(AnimalType::AT_DEER);
     tick();
-    host.world.removeBlip(state->trackedPeds.at(ped));
+    host.world.removeBlip(state->trackedPeds.at(ped).blip);
 
     tick();
     EXPECT_FALSE(state->trackedPeds.contains(ped));
@@ -260,6 +283,19 @@ TEST_F(TrackerTest, ReadingAThousandPedsOrMoreLogsAHint) {
     }
 }
 
+TEST_F(TrackerTest, GameGetsAnArrayOfZerosEveryTickWhateverTheLastTickRead) {
+    const int rows[] = {50, 10, 0, 1100, 5, 1024, 3};
+    for (const int peds : rows) {
+        SCOPED_TRACE(std::to_string(peds) + " peds after the last tick's");
+        host.world.clear();
+        for (int i = 0; i < peds; ++i) {
+            host.world.addPed({.human = true});
+        }
+        tick();
+        EXPECT_EQ(host.pedSlotsNotZeroed(), 0);
+    }
+}
+
 TEST_F(TrackerTest, PedThatIsNotATrackedAnimalCostsAtMostTwoNatives) {
     struct Row {
         const char* name;
@@ -267,12 +303,12 @@ TEST_F(TrackerTest, PedThatIsNotATrackedAnimalCostsAtMostTwoNatives) {
         std::vector<uint64_t> calls;
     };
     const Row rows[] = {
-        {"human of a tracked model", {.model = toValue(AnimalType::AT_DEER), .human = true}, {kIsPedHuman}},
-        {"untracked animal", {.model = toValue(AnimalType::AT_WOLF)}, {kIsPedHuman, kGetEntityModel}},
-        {"ignored model", {.model = 0xF6DB2E94}, {kIsPedHuman, kGetEntityModel}},
+        {"human of a tracked animal type", {.model = toValue(AnimalType::AT_DEER), .human = true}, {kIsPedHuman}},
+        {"untracked animal", {.model = toValue(AnimalType::AT_WOLF)}, {kIsPedHuman, kGetPedAnimalType}},
+        {"horse", {.model = 0xF6DB2E94}, {kIsPedHuman, kGetPedAnimalType}},
     };
     track(AnimalType::AT_DEER, "Deer");
-    state->animalInfosByType.emplace(0xF6DB2E94, infos.back().get());  // even if it were known, it is skipped
+    state->animalInfosByType.insert(0xF6DB2E94, infos.back().get());  // even if it were known, it is skipped
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         host.world.clear();
