@@ -16,13 +16,26 @@ DeferredSync::~DeferredSync() {
 
 std::unique_lock<std::mutex> DeferredSync::holdFiles() { return std::unique_lock(files_); }
 
+namespace {
+
+// The thread may get to a path after the working directory changed.
+std::filesystem::path absoluteOf(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute;
+}
+
+}  // namespace
+
 void DeferredSync::schedule(const std::filesystem::path& path, const std::filesystem::path& retired) {
+    const std::filesystem::path file = absoluteOf(path);
+    const std::filesystem::path oldName = retired.empty() ? retired : absoluteOf(retired);
     std::unique_lock lock(mutex_);
-    if (!retired.empty()) {
-        retired_.push_back(retired);
+    if (!oldName.empty()) {
+        retired_.push_back(oldName);
     }
-    if (std::ranges::find(pending_, path) == pending_.end()) {
-        pending_.push_back(path);
+    if (std::ranges::find(pending_, file) == pending_.end()) {
+        pending_.push_back(file);
     }
     if (running_) {
         return;
