@@ -1,10 +1,23 @@
 #include "config/filter_ledger.h"
 
 #include <algorithm>
+#include <limits>
+
+#include "catalogue/quality_filter.h"
+#include "config/ini_integer.h"
 
 namespace {
 
+// Stands for a text that is no number; no filter is ever saved as it.
+constexpr int64_t kNoNumber = std::numeric_limits<int64_t>::min();
+
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether `text` holds a choice other than `value`, read as the loader reads it.
+bool holdsOtherChoice(const char* text, int64_t value) {
+    const int64_t saved = text == nullptr ? kNoNumber : parseIniInteger(text, kNoNumber);
+    return saved != kNoNumber && QualityFilter(saved).value() != value;
+}
 
 }  // namespace
 
@@ -68,6 +81,10 @@ std::size_t FilterLedger::fillMissing(CSimpleIniA& document) const {
 void FilterLedger::applyDue(CSimpleIniA& document) const {
     for (const std::size_t place : due_) {
         const Entry& entry = entries_[place];
+        // What this run read can only differ from the file if another game saved since.
+        if (entry.firstRecord && holdsOtherChoice(document.GetValue(entry.section, entry.key.c_str()), entry.value)) {
+            continue;
+        }
         document.SetLongValue(entry.section, entry.key.c_str(), static_cast<long>(entry.value));
     }
 }

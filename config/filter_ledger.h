@@ -28,7 +28,10 @@ public:
     std::size_t fillMissing(CSimpleIniA& document) const;
 
     // Sets every entry due to be written: those an earlier failed save left,
-    // oldest first, then those of the call being saved, in their order.
+    // oldest first, then those of the call being saved, in their order. The
+    // first record of an entry, which only repeats what this run read, leaves
+    // a different choice in `document` alone: another game copy sharing the
+    // file saved it after this one read the file.
     void applyDue(CSimpleIniA& document) const;
 
     // The entries due have reached the file.
