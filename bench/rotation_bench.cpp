@@ -104,7 +104,8 @@ void BM_RotationFloor(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_Rotation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kPresses);
-BENCHMARK(BM_RotationFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+// As many iterations as the benchmark it is the floor of, so their names pair.
+BENCHMARK(BM_RotationFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kPresses);
 BENCHMARK(BM_RotationBackToBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

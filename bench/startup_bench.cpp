@@ -102,6 +102,7 @@ void BM_StartUpFloor(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
-BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+// As many iterations as the benchmark it is the floor of, so their names pair.
+BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
 
 }  // namespace
