@@ -1,6 +1,8 @@
 #include "app/logging.h"
 
 #include <memory>
+#include <filesystem>
+#include <system_error>
 
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -20,10 +22,21 @@ bool hasUsableDefault() {
     return logger != nullptr && logger->name() != kShutDownLoggerName;
 }
 
+// Opening a pipe for writing waits for a reader, which would hold start-up
+// forever; a device or a folder is no log either.
+bool usableAsLog(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return status.type() == std::filesystem::file_type::not_found || std::filesystem::is_regular_file(status);
+}
+
 }  // namespace
 
 void setUpLogging() {
     try {
+        if (!usableAsLog(kLogFile)) {
+            throw spdlog::spdlog_ex("the log file is not a regular file");
+        }
         auto logger = spdlog::rotating_logger_mt(kLoggerName, kLogFile, kMaxLogFileBytes, kRotatedLogFiles);
         spdlog::set_default_logger(logger);
         spdlog::set_pattern("[%Y-%m-%d %H:%M:%S] [%l] %v");

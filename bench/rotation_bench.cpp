@@ -1,11 +1,15 @@
-// What one quality rotation of a main category costs: its filter pushed down
-// to every category and animal below it, and all of them saved in one rewrite
-// of the state file (the largest save a player can cause). Next to the floor:
-// reading the state file and replacing it with the same bytes.
+// What one quality rotation of a main category costs the game's thread: its
+// filter pushed down to every category and animal below it, and all of them
+// saved in one rewrite of the state file (the largest save a player can
+// cause). Next to the floor: reading the state file and replacing it with the
+// same bytes. Wall time, since waiting for the disk stalls the frame as much
+// as working does; the push to the disk runs on a thread of its own.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "state/plugin_state.h"
 #include "bench/bench_world.h"
@@ -14,6 +18,12 @@
 #include "catalogue/category_info.h"
 
 namespace {
+
+// A held key does not repeat in the menu: each rotation is a press of its own,
+// and a player taps at most about ten times a second.
+constexpr std::chrono::milliseconds kBetweenPresses{100};
+// Presses timed per repetition: at a tenth of a second each, more would take long.
+constexpr benchmark::IterationCount kPresses = 20;
 
 // A started shipped game with its real log, and the main category with the most animals.
 class RotatingGame {
@@ -31,6 +41,14 @@ public:
 
     IInfo& mainCategory() { return *mainCategory_; }
     const PluginState& state() const { return *state_; }
+    // Outside the timing, waits until the saves so far are on the disk and the
+    // player's next press is due.
+    void awaitNextPress(benchmark::State& bench, std::chrono::steady_clock::time_point pressed) {
+        bench.PauseTiming();
+        state_->options.waitForDisk();
+        std::this_thread::sleep_until(pressed + kBetweenPresses);
+        bench.ResumeTiming();
+    }
 
     // Infos one rotation changes: the main category, its categories and their animals.
     double changedInfos() const {
@@ -51,14 +69,28 @@ void reportWrites(benchmark::State& bench, const WriteCount& before) {
     bench.counters["bytes written/rotation"] = static_cast<double>(writeCount().bytes - before.bytes) / rotations;
 }
 
+// Rotations as fast as a player can press.
 void BM_Rotation(benchmark::State& bench) {
+    RotatingGame game;
+    const WriteCount before = writeCount();
+    for (auto _ : bench) {
+        const auto pressed = std::chrono::steady_clock::now();
+        game.mainCategory().rotateQuality();
+        game.awaitNextPress(bench, pressed);
+    }
+    reportWrites(bench, before);
+    bench.counters["infos changed"] = game.changedInfos();
+}
+
+// For reference only, as no player can press this fast: saves in quicker
+// succession than the disk takes them wait for the one before.
+void BM_RotationBackToBack(benchmark::State& bench) {
     RotatingGame game;
     const WriteCount before = writeCount();
     for (auto _ : bench) {
         game.mainCategory().rotateQuality();
     }
     reportWrites(bench, before);
-    bench.counters["infos changed"] = game.changedInfos();
 }
 
 void BM_RotationFloor(benchmark::State& bench) {
@@ -71,7 +103,9 @@ void BM_RotationFloor(benchmark::State& bench) {
     reportWrites(bench, before);
 }
 
-BENCHMARK(BM_Rotation)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RotationFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rotation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kPresses);
+// As many iterations as the benchmark it is the floor of, so their names pair.
+BENCHMARK(BM_RotationFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kPresses);
+BENCHMARK(BM_RotationBackToBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,7 +1,10 @@
-// What the plug-in's start-up costs: constructing PluginState from the shipped
-// files (settings, language file, the saved state read and written back once,
-// key bindings, the menu tree sorted by collation), next to the floor: reading
-// the same three files and replacing the state file once.
+// What the plug-in's start-up costs the game's thread: constructing
+// PluginState from the shipped files (settings, language file, the saved state
+// read and written back once, key bindings, the menu tree sorted by
+// collation), next to the floor: reading the same three files and replacing
+// the state file once. Wall time, since the game waits for the disk as much
+// as for the work; the push of the saved state to the disk runs on a thread
+// of its own, and the state's destruction, untimed, waits for it.
 //
 // A usual start: the state file is there from an earlier start. The log goes to
 // Brushwatch/log.txt as in the game, starting at debug until the settings set
@@ -10,9 +13,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "state/plugin_state.h"
 #include "bench/bench_world.h"
@@ -21,6 +26,12 @@
 #include "bench/write_counter.h"
 
 namespace {
+
+// A game starts long after the last run's save reached the disk; a tenth of a
+// second lets the disk settle, as it has by then.
+constexpr std::chrono::milliseconds kSinceLastSave{100};
+// Starts timed per repetition: at a tenth of a second each, more would take long.
+constexpr benchmark::IterationCount kStarts = 20;
 
 // The level a fresh ScriptMain starts PluginState with.
 void startLogLevel() {
@@ -65,7 +76,8 @@ void BM_StartUp(benchmark::State& bench) {
         bench.ResumeTiming();
         auto state = std::make_unique<PluginState>();
         bench.PauseTiming();
-        state.reset();
+        state.reset();  // waits until its save is on the disk
+        std::this_thread::sleep_for(kSinceLastSave);
         bench.ResumeTiming();
     }
     const auto starts = static_cast<double>(bench.iterations());
@@ -89,7 +101,8 @@ void BM_StartUpFloor(benchmark::State& bench) {
     bench.counters["bytes to read"] = game.bytesToRead();
 }
 
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
+// As many iterations as the benchmark it is the floor of, so their names pair.
+BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/log_text.h"
+
 AnimalInfo::AnimalInfo(AnimalType animalType, std::string name, QualityFilter qualityFilter,
                        IInfoPersister* persister)
     : animalType_(animalType),
@@ -29,7 +31,7 @@ void AnimalInfo::rotateQuality() {
     qualityFilter_.rotate();
     std::vector<IInfo*> changed{this};
     if (parent_ != nullptr) {
-        spdlog::trace("Unseting quality of animal {}'s parent {}", name_, parent_->getName());
+        spdlog::trace("Unseting quality of animal {}'s parent {}", cutForLog(name_), cutForLog(parent_->getName()));
         parent_->unsetQuality(changed);
     }
     persister_->persist(std::move(changed));

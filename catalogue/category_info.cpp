@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "platform/log_text.h"
+
 CategoryInfo::CategoryInfo(std::string key, std::string name, QualityFilter qualityFilter,
                            IInfoPersister* persister)
     : key_(std::move(key)), name_(std::move(name)), qualityFilter_(qualityFilter), persister_(persister) {}
@@ -32,12 +34,13 @@ std::vector<AnimalInfo*> CategoryInfo::getAnimalInfos() {
 void CategoryInfo::rotateQuality() {
     qualityFilter_.rotate();
     std::vector<IInfo*> changed{this};
-    spdlog::trace("Rotating category {} quality, updating {} child items", name_, children_.size());
+    spdlog::trace("Rotating category {} quality, updating {} child items", cutForLog(name_), children_.size());
     for (const auto& child : children_) {
         child->applyParentQuality(qualityFilter_, changed);
     }
     if (parent_ != nullptr) {
-        spdlog::trace("Rotating category {} quality, resetting parent {} quality filter", name_, parent_->getName());
+        spdlog::trace("Rotating category {} quality, resetting parent {} quality filter", cutForLog(name_),
+                      cutForLog(parent_->getName()));
         parent_->unsetQuality(changed);
     }
     spdlog::trace("Quality rotation affected {} items", changed.size());

@@ -9,6 +9,7 @@
 #include "checker/controls_check.h"
 #include "checker/duplicate_keys.h"
 #include "config/log_level.h"
+#include "config/settings_file.h"
 #include "platform/narrow_path.h"
 
 namespace {
@@ -17,6 +18,14 @@ constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLogLevel = "logLevel";
 constexpr std::array<std::string_view, 3> kGeneralKeys{kLogLevel, "langFilePath", "stateFilePath"};
 
+// The line of `key` in [GENERAL], or of the section's header when the key is not there.
+int generalLine(const IniScan& scan, std::string_view key) {
+    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGeneral);
+    const auto line =
+        std::ranges::find_if(entries, [key](const IniEntryLine* entry) { return sameIniName(entry->key, key); });
+    return line == entries.end() ? sectionLine(scan, kGeneral) : (*line)->line;
+}
+
 void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
                    std::vector<Finding>& findings) {
     // With several lines the plug-in reads the first.
@@ -24,11 +33,7 @@ void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, const std::
     if (value != nullptr && logLevelFromName(value)) {
         return;
     }
-    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGeneral);
-    const auto line =
-        std::ranges::find_if(entries, [](const IniEntryLine* entry) { return sameIniName(entry->key, kLogLevel); });
-    findings.push_back({value == nullptr ? Severity::Warning : Severity::Error,
-                        line == entries.end() ? sectionLine(scan, kGeneral) : (*line)->line,
+    findings.push_back({value == nullptr ? Severity::Warning : Severity::Error, generalLine(scan, kLogLevel),
                         fmt::format("\"logLevel\" in ini file {} is either not present or contains invalid value "
                                     "\"{}\". Using default Info loglevel.",
                                     narrowPath(path), value == nullptr ? "" : value),
@@ -50,6 +55,28 @@ void checkGeneralKeys(const IniScan& scan, std::vector<Finding>& findings) {
     }
 }
 
+// The plug-in opens its paths relative to the game folder, the one that holds
+// the Brushwatch folder of the settings.
+std::filesystem::path inGameFolder(const std::filesystem::path& configured, const std::filesystem::path& settings) {
+    return configured.is_absolute() ? configured : settings.parent_path().parent_path() / configured;
+}
+
+void checkStatePath(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
+                    std::vector<Finding>& findings) {
+    const std::optional<std::filesystem::path> languageFile = configuredLanguageFile(document);
+    const std::string problem = statePathProblem(
+        inGameFolder(configuredStateFile(document), path), path,
+        languageFile ? std::optional(inGameFolder(*languageFile, path)) : std::nullopt);
+    if (problem.empty()) {
+        return;
+    }
+    findings.push_back({Severity::Error, generalLine(scan, "stateFilePath"),
+                        fmt::format("stateFilePath {}: Brushwatch neither reads nor writes it, and the filters are "
+                                    "not saved",
+                                    problem),
+                        "Set stateFilePath to a file of its own, such as Brushwatch/state.ini."});
+}
+
 }  // namespace
 
 std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& scan,
@@ -57,6 +84,7 @@ std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& s
     std::vector<Finding> findings;
     checkLogLevel(document, scan, path, findings);
     checkGeneralKeys(scan, findings);
+    checkStatePath(document, scan, path, findings);
     std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));
     std::ranges::move(checkControls(document, scan), std::back_inserter(findings));
     return findings;

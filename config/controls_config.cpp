@@ -7,6 +7,7 @@
 
 #include "config/ini_integer.h"
 #include "config/ini_options.h"
+#include "platform/log_text.h"
 
 namespace {
 
@@ -29,15 +30,15 @@ KeyName splitPrefixes(std::string_view name) {
     std::string_view& rest = parsed.control;
     for (;;) {
         if (rest.starts_with("CTRL_")) {
-            spdlog::trace("Control prefix in {}", rest);
+            spdlog::trace("Control prefix in {}", cutForLog(rest));
             parsed.ctrl = true;
             rest.remove_prefix(5);
         } else if (rest.starts_with("ALT_")) {
-            spdlog::trace("Alt prefix in {}", rest);
+            spdlog::trace("Alt prefix in {}", cutForLog(rest));
             parsed.alt = true;
             rest.remove_prefix(4);
         } else if (rest.starts_with("SHIFT_")) {
-            spdlog::trace("Shift prefix in {}", rest);
+            spdlog::trace("Shift prefix in {}", cutForLog(rest));
             parsed.shift = true;
             rest.remove_prefix(6);
         } else {
@@ -66,7 +67,8 @@ ControlsUnreadable unreadable(std::string logged, const char* what) {
 CSimpleIniA::TNamesDepend valuesOf(const CSimpleIniA& settings, const char* key) {
     CSimpleIniA::TNamesDepend values;
     if (!settings.GetAllValues(kSection, key, values)) {
-        throw unreadable(fmt::format("Unable to retrieve items of key {} in section {} of the general ini", key, kSection),
+        throw unreadable(
+            fmt::format("Unable to retrieve items of key {} in section {} of the general ini", cutForLog(key), kSection),
                          "Unable to read values from ini");
     }
     // SimpleIni leaves the order of a key's values undefined; the load order is the file's.
@@ -84,10 +86,10 @@ void report(ControlsReading& reading, ControlsProblem problem) {
 std::string messageOf(const ControlsProblem& problem) {
     switch (problem.kind) {
         case ControlsProblem::Kind::UnknownControl:
-            return fmt::format("Unkown control instruction in ini file: {}. Valid values are: {}", problem.key,
-                               controlNames());
+            return fmt::format("Unkown control instruction in ini file: {}. Valid values are: {}",
+                               cutForLog(problem.key), controlNames());
         case ControlsProblem::Kind::InvalidKeyValue:
-            return fmt::format("Invalid Key value in ini for key \"{}\": {}", problem.key, problem.keyCode);
+            return fmt::format("Invalid Key value in ini for key \"{}\": {}", cutForLog(problem.key), problem.keyCode);
     }
     return {};
 }

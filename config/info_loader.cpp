@@ -14,6 +14,7 @@
 #include "config/ini_integer.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
+#include "platform/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {
@@ -25,7 +26,7 @@ constexpr int64_t kAnimalDefault = 4;  // quality 2 and above
 // What one load call reads from and fills.
 struct LoadContext {
     const CSimpleIniA& language;
-    const std::string& languagePath;  // narrow, for the log
+    const std::string& languagePath;  // as the log shows it
     const CSimpleIniA& state;
     IInfoPersister* persister;
     std::vector<IInfo*> allInfos;
@@ -34,7 +35,7 @@ struct LoadContext {
 std::string displayName(const LoadContext& context, const char* name) {
     std::string shown = context.language.GetValue(kLanguageSection, name, name);
     spdlog::trace("Read key {} in section {} in language file {}: {}", name, kLanguageSection, context.languagePath,
-                  shown);
+                  cutForLog(shown));
     return shown;
 }
 
@@ -65,21 +66,25 @@ std::unique_ptr<AnimalInfo> makeAnimal(LoadContext& context, AnimalType type) {
 
 void loadLanguage(CSimpleIniA& language, const std::filesystem::path& path) {
     if (loadIniFile(language, path).status != IniFileStatus::Loaded) {
-        spdlog::error("Failed to load the language file {}", narrowPath(path));
+        spdlog::error("Failed to load the language file {}", pathForLog(path));
         throw std::runtime_error("Error! Failed to load the language file: " + narrowPath(path));
     }
 }
 
-void loadState(CSimpleIniA& state, const std::filesystem::path& path) {
-    const IniFileLoad load = loadIniFile(state, path);
+void loadState(CSimpleIniA& state, const IniOptions& options) {
+    if (!options.stateFileUsable()) {
+        return;
+    }
+    const std::filesystem::path& path = options.stateFile();
+    const IniFileLoad load = loadStateFile(state, path);
     if (load.status == IniFileStatus::Missing) {
-        spdlog::info("No savefile found under {}. Creating new savefile after init", narrowPath(path));
+        spdlog::info("No savefile found under {}. Creating new savefile after init", pathForLog(path));
     } else if (load.status == IniFileStatus::Unreadable) {
         // The saved choices stay in the file for a later start that can read it.
         spdlog::error(
             "Savefile {} exists but cannot be read ({}). Using default filters for this run and leaving "
             "the file untouched.",
-            narrowPath(path), load.reason);
+            pathForLog(path), load.reason);
         state.Reset();
     }
 }
@@ -90,9 +95,9 @@ std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
     CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
     loadLanguage(language, options.languageFile());
     CSimpleIniA state = makeStateDocument();
-    loadState(state, options.stateFile());
+    loadState(state, options);
 
-    const std::string languagePath = narrowPath(options.languageFile());
+    const std::string languagePath = pathForLog(options.languageFile());
     LoadContext context{language, languagePath, state, &options, {}};
     std::vector<std::unique_ptr<IInfo>> roots;
     std::map<MainCategory, CategoryInfo*> mainCategoryInfos;

@@ -5,22 +5,39 @@
 // and the state writer the state file.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 #include "platform/simple_ini.h"
 
+// The largest settings, language or state file the plug-in reads. The shipped
+// settings hold 3 KB, the largest language file 15 KB and a full state file
+// 5 KB, so 1 MiB leaves room for any hand-made file, while the worst file at
+// the bound still starts within a fraction of a second and a state file at the
+// bound is rewritten within a few frames. A larger file is refused whole
+// rather than read in part.
+inline constexpr std::size_t kMaxIniFileBytes = 1024 * 1024;
+
 enum class IniFileStatus {
     Loaded,     // the document holds the file's entries (an empty file gives none)
     Missing,    // no file at the path
-    Unreadable  // something is there but could not be opened, sized, read or parsed
+    Unreadable  // something is there but could not be opened, sized, read or parsed, or is too large
 };
 
 struct IniFileLoad {
     IniFileStatus status;
-    std::string reason;  // why an unreadable file failed, for the log; empty otherwise
+    std::string reason;  // why the file did not load, for the log; empty when it did
+};
+
+// What a NUL byte, which no text editor writes, means in a file.
+enum class NulBytes {
+    EndText,  // nothing after the first one is read, as SimpleIni and the checker read the settings and languages
+    EndLine,  // each reads as a line end, so a stray byte costs its line at most and no choice after it
 };
 
 // Reads the whole file at `path` in binary mode and parses it into `document`,
-// which keeps its options (a UTF-8 signature switches it to UTF-8).
-IniFileLoad loadIniFile(CSimpleIniA& document, const std::filesystem::path& path);
+// which keeps its options (a UTF-8 signature switches it to UTF-8). A file of
+// more than kMaxIniFileBytes is Unreadable.
+IniFileLoad loadIniFile(CSimpleIniA& document, const std::filesystem::path& path,
+                        NulBytes nulBytes = NulBytes::EndText);

@@ -9,6 +9,7 @@
 #include "config/language_file.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
+#include "platform/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {
@@ -28,7 +29,7 @@ void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& set
     spdlog::flush_on(spdlog::level::info);
     spdlog::warn("\"logLevel\" in ini file {} is either not present or contains invalid value \"{}\". Using default "
                  "Info loglevel.",
-                 narrowPath(settingsPath), value);
+                 pathForLog(settingsPath), cutForLog(value));
 }
 
 std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
@@ -37,13 +38,13 @@ std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
         return detectLanguageFile();
     }
     spdlog::info("User provided language file path detected, overwriting automatic language detection. {}",
-                 settings.GetValue(kGeneral, "langFilePath", ""));
+                 cutForLog(settings.GetValue(kGeneral, "langFilePath", "")));
     return *configured;
 }
 
 std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
     std::filesystem::path stateFile = configuredStateFile(settings);
-    spdlog::debug("State file configured: {}", narrowPath(stateFile));
+    spdlog::debug("State file configured: {}", pathForLog(stateFile));
     return stateFile;
 }
 
@@ -51,21 +52,49 @@ std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
 
 IniOptions::IniOptions(const std::filesystem::path& settingsPath)
     : settings_(makeSettingsDocument()) {
-    if (loadIniFile(settings_, settingsPath).status != IniFileStatus::Loaded) {
+    const IniFileLoad settings = loadIniFile(settings_, settingsPath);
+    if (settings.status != IniFileStatus::Loaded) {
         const std::string message = "Failed to load the ini file: " + narrowPath(settingsPath);
+        if (settings.status == IniFileStatus::Unreadable) {
+            spdlog::error("Settings file {} cannot be read: {}", pathForLog(settingsPath), settings.reason);
+        }
         spdlog::critical("{}", message);
         throw std::runtime_error(message);
     }
     applyLogLevel(settings_, settingsPath);
     languageFile_ = chooseLanguageFile(settings_);
     stateFile_ = chooseStateFile(settings_);
+    if (const std::string problem = statePathProblem(stateFile_, settingsPath, languageFile_); !problem.empty()) {
+        stateFileUsable_ = false;
+        spdlog::error("State file {} {}. Brushwatch neither reads nor writes it, and the filters are kept in memory "
+                      "only. Set stateFilePath in {} to a file of its own.",
+                      pathForLog(stateFile_), problem, pathForLog(settingsPath));
+    }
 
     CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
-    if (loadIniFile(language, languageFile_).status != IniFileStatus::Loaded) {
+    const IniFileLoad languageLoad = loadIniFile(language, languageFile_);
+    if (languageLoad.status != IniFileStatus::Loaded) {
         // Not fatal here: the info loader fails on the same file right after.
-        spdlog::error("Failed to load the language file {}", narrowPath(languageFile_));
+        spdlog::error("Failed to load the language file {}", pathForLog(languageFile_));
+        if (languageLoad.status == IniFileStatus::Unreadable) {
+            spdlog::error("Language file {} cannot be read: {}", pathForLog(languageFile_), languageLoad.reason);
+        }
         return;
     }
     locale_ = language.GetValue(kGeneral, "LOCALE", "en");
-    spdlog::trace("Using locale {} for collation", locale_);
+    spdlog::trace("Using locale {} for collation", cutForLog(locale_));
+}
+
+IniOptions::~IniOptions() {
+    waitForDisk();
+    reportDiskFailures();
+}
+
+void IniOptions::waitForDisk() { diskSync_.drain(); }
+
+void IniOptions::reportDiskFailures() {
+    for (const std::string& failure : diskSync_.takeFailures()) {
+        spdlog::error("A saved file could not be pushed to the disk, so a power cut could still lose it: {}",
+                      cutForLog(failure));
+    }
 }

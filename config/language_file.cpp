@@ -6,7 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "host/native.h"
-#include "platform/narrow_path.h"
+#include "platform/log_text.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ std::filesystem::path detectLanguageFile() {
     const std::filesystem::path candidate =
         std::filesystem::path("Brushwatch") / "Langs" / (std::string(code) + ".ini");
     if (std::filesystem::exists(candidate)) {
-        spdlog::debug("Using language file {}", narrowPath(candidate));
+        spdlog::debug("Using language file {}", pathForLog(candidate));
         return candidate;
     }
     const std::filesystem::path fallback = candidate.parent_path() / "en.ini";
     spdlog::warn("No translation file found for language code \"{}\". Fallback to english translation with file {}",
-                 code, narrowPath(fallback));
+                 code, pathForLog(fallback));
     return fallback;
 }

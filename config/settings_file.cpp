@@ -10,6 +10,16 @@ namespace {
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kDefaultStateFile = "Brushwatch/state.ini";
 
+// Two paths that name one existing file or folder, whatever their spelling or links.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& path) {
+    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> configuredLanguageFile(const CSimpleIniA& settings) {
@@ -22,4 +32,21 @@ std::optional<std::filesystem::path> configuredLanguageFile(const CSimpleIniA& s
 
 std::filesystem::path configuredStateFile(const CSimpleIniA& settings) {
     return expandEnvironment(pathFromNarrow(settings.GetValue(kGeneral, "stateFilePath", kDefaultStateFile)));
+}
+
+std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
+                             const std::optional<std::filesystem::path>& languageFile) {
+    if (stateFile.native().size() > maxPathLength()) {
+        return "is longer than the " + std::to_string(maxPathLength()) + " characters a path may have";
+    }
+    if (sameFile(stateFile, settingsFile)) {
+        return "is the settings file";
+    }
+    if (languageFile && sameFile(stateFile, *languageFile)) {
+        return "is the language file";
+    }
+    if (sameFile(folderOf(stateFile), folderOf(settingsFile) / "Langs")) {
+        return "is in the folder of the language files";
+    }
+    return {};
 }

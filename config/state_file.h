@@ -2,6 +2,9 @@
 // that reads the saved filters and the writer that saves them.
 #pragma once
 
+#include <filesystem>
+
+#include "config/ini_file.h"
 #include "platform/simple_ini.h"
 
 // Filters of main categories and categories, keyed by member name.
@@ -12,4 +15,11 @@ inline constexpr const char* kAnimalSection = "ANIMAL_RARITY";
 // An empty state document: narrow text, one value per key, single-line values.
 inline CSimpleIniA makeStateDocument() {
     return CSimpleIniA(/*a_bIsUtf8=*/false, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+}
+
+// Loads the state file into `document`. A NUL byte, which a crash can leave
+// in a file, reads as a line end: every saved choice after it still counts,
+// and the next save keeps it.
+inline IniFileLoad loadStateFile(CSimpleIniA& document, const std::filesystem::path& path) {
+    return loadIniFile(document, path, NulBytes::EndLine);
 }

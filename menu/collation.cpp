@@ -7,6 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "menu/byte_order.h"
+#include "platform/log_text.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ Collator createCollator(const char* locale) {
     Collator collator{platform::openIcuCollator(locale, status)};
     // A negative status only says ICU fell back to other rules, which is fine.
     if (status > 0 || !collator) {
-        spdlog::error("ICU collator creation faild for locale \"{}\"", locale);
+        spdlog::error("ICU collator creation faild for locale \"{}\"", cutForLog(locale));
         return nullptr;
     }
     return collator;
@@ -34,7 +35,7 @@ bool collatorLess(const Collator& collator, std::string_view a, std::string_view
     int32_t status = 0;
     const int32_t result = platform::collateUtf8(collator.get(), a.data(), lengthOf(a), b.data(), lengthOf(b), status);
     if (status > 0) {
-        spdlog::error("ICU comparison of UTF-8 unicode strings \"{}\" and \"{}\" failed", a, b);
+        spdlog::error("ICU comparison of UTF-8 unicode strings \"{}\" and \"{}\" failed", cutForLog(a), cutForLog(b));
     }
     return result < 0;
 }

@@ -14,11 +14,12 @@
 #include "menu/menu_item_animal.h"
 #include "menu/menu_item_category.h"
 #include "menu/menu_layout.h"
+#include "platform/log_text.h"
 
 std::unique_ptr<IMenuItem> AnimalInfo::createMenuItem() { return std::make_unique<MenuItemAnimal>(this); }
 
 std::unique_ptr<IMenuItem> CategoryInfo::createMenuItem() {
-    spdlog::trace("Creating GUI item for category {}", getName());
+    spdlog::trace("Creating GUI item for category {}", cutForLog(getName()));
     std::vector<std::unique_ptr<IMenuItem>> items;
     items.reserve(children().size());
     for (const auto& child : children()) {

@@ -11,17 +11,18 @@
 #include "menu/collation.h"
 #include "menu/menu_item_title.h"
 #include "menu/menu_layout.h"
+#include "platform/log_text.h"
 
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
                                             AnimalInfosByType& animalInfosByType) {
     std::vector<std::unique_ptr<IMenuItem>> items;
     items.reserve(infos.size());
     for (const auto& info : infos) {
-        spdlog::debug("Info entry {} with key {}", info->getName(), info->getKey());
+        spdlog::debug("Info entry {} with key {}", cutForLog(info->getName()), info->getKey());
         items.push_back(info->createMenuItem());
-        spdlog::debug("Menu item created for {}", info->getName());
+        spdlog::debug("Menu item created for {}", cutForLog(info->getName()));
         const std::vector<AnimalInfo*> animals = info->getAnimalInfos();
-        spdlog::debug("Read {} animal infos for entry {}", animals.size(), info->getName());
+        spdlog::debug("Read {} animal infos for entry {}", animals.size(), cutForLog(info->getName()));
         for (AnimalInfo* animal : animals) {
             animalInfosByType.insert(toValue(animal->getAnimalType()), animal);
         }

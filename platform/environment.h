@@ -9,5 +9,6 @@
 // on the platform's own characters (UTF-16 on Windows), so no character of a
 // user's folder name is lost. An undefined name stays as written, percent signs
 // included, and a % without a closing partner is kept. When the system cannot
-// expand the text, the error is logged and `path` comes back unchanged.
+// expand the text, or the result would be longer than any path the system
+// takes (maxPathLength), the error is logged and `path` comes back unchanged.
 std::filesystem::path expandEnvironment(const std::filesystem::path& path);

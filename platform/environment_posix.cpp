@@ -2,28 +2,53 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include <spdlog/spdlog.h>
+
+#include "platform/log_text.h"
+#include "platform/narrow_path.h"
+
+namespace {
+
+std::filesystem::path tooLong(const std::filesystem::path& path) {
+    spdlog::error("Failed to expand environment variables in string \"{}\"", pathForLog(path));
+    spdlog::error("The expanded path would be longer than the {} bytes a path may have", maxPathLength());
+    return path;
+}
+
+}  // namespace
 
 // Follows the Windows expansion rules, so a configured path means the same on
-// both platforms.
+// both platforms. Stops as soon as the path outgrows what the system takes,
+// before references that expand to megabytes can fill the memory.
 std::filesystem::path expandEnvironment(const std::filesystem::path& path) {
     const std::string& text = path.native();
     std::string expanded;
     expanded.reserve(text.size());
+    const auto append = [&expanded](std::string_view piece) {
+        if (expanded.size() + piece.size() > maxPathLength()) {
+            return false;
+        }
+        expanded += piece;
+        return true;
+    };
     std::size_t position = 0;
     while (position < text.size()) {
         const std::size_t open = text.find('%', position);
         const std::size_t close = open == std::string::npos ? std::string::npos : text.find('%', open + 1);
         if (close == std::string::npos) {
-            expanded.append(text, position);
+            if (!append(std::string_view(text).substr(position))) {
+                return tooLong(path);
+            }
             break;
         }
-        expanded.append(text, position, open - position);
         const std::string name = text.substr(open + 1, close - open - 1);
         const char* value = name.empty() ? nullptr : std::getenv(name.c_str());
-        if (value != nullptr) {
-            expanded += value;
-        } else {
-            expanded.append(text, open, close - open + 1);
+        const std::string_view reference = std::string_view(text).substr(open, close - open + 1);
+        if (!append(std::string_view(text).substr(position, open - position)) ||
+            !append(value != nullptr ? std::string_view(value) : reference)) {
+            return tooLong(path);
         }
         position = close + 1;
     }

@@ -5,6 +5,7 @@
 // uses.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -15,3 +16,7 @@ std::filesystem::path pathFromNarrow(const std::string& text);
 
 // The path as UTF-8 text for log lines and messages. Never throws.
 std::string narrowPath(const std::filesystem::path& path);
+
+// The longest path the system takes, in its own characters: bytes on Linux,
+// UTF-16 units on Windows.
+std::size_t maxPathLength();

@@ -1,5 +1,7 @@
 #include "platform/narrow_path.h"
 
+#include <climits>
+
 #include <algorithm>
 
 std::filesystem::path pathFromNarrow(const std::string& text) {
@@ -9,3 +11,6 @@ std::filesystem::path pathFromNarrow(const std::string& text) {
 }
 
 std::string narrowPath(const std::filesystem::path& path) { return path.string(); }
+
+// PATH_MAX counts the terminating NUL.
+std::size_t maxPathLength() { return PATH_MAX - 1; }

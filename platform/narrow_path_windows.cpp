@@ -45,3 +45,6 @@ std::string narrowPath(const std::filesystem::path& path) {
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, narrow.data(), narrowLength, nullptr, nullptr);
     return narrow;
 }
+
+// With the "\\?\" prefix; without it, far fewer.
+std::size_t maxPathLength() { return 32767; }

@@ -73,7 +73,7 @@ Recorder::IniState Recorder::readState() const {
     const SilentLog quiet;
     CSimpleIniA document = makeStateDocument();
     IniState state;
-    if (loadIniFile(document, stateFile_).status != IniFileStatus::Loaded) {
+    if (loadStateFile(document, stateFile_).status != IniFileStatus::Loaded) {
         return state;
     }
     CSimpleIniA::TNamesDepend sections;

@@ -56,7 +56,7 @@ TEST_F(BadInputFiles, NeverCrashStartUp) {
          {}},
         {"settings with a very long line",
          Target::Settings,
-         "[GENERAL]\r\nlogLevel = " + std::string(1 << 20, 'x') + "\r\n",
+         "[GENERAL]\r\nlogLevel = " + std::string(kMaxIniFileBytes - 64, 'x') + "\r\n",
          {},
          {}},
         {"settings repeating sections and keys",
@@ -91,10 +91,10 @@ TEST_F(BadInputFiles, NeverCrashStartUp) {
          6},
         {"state with a very long value",
          Target::State,
-         "[CATEGORY_RARITY]\r\nCA_BIRD = " + std::string(1 << 20, '1'),
+         "[CATEGORY_RARITY]\r\nCA_BIRD = " + std::string(kMaxIniFileBytes - 64, '1'),
          {},
          8},
-        {"huge state file", Target::State, manyEntries(100000), {}, 8},
+        {"state file of many entries, just under the size bound", Target::State, manyEntries(50000), {}, 8},
     };
     for (const BadInput& row : cases) {
         SCOPED_TRACE(row.name);

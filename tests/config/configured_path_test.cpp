@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/environment.h"
 #include "platform/narrow_path.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_environment.h"
 
 namespace {
@@ -40,6 +42,26 @@ TEST(ExpandEnvironment, FollowsTheWindowsRules) {
         SCOPED_TRACE(row.text);
         EXPECT_EQ(narrowPath(expandEnvironment(utf8Path(row.text))), row.expanded);
     }
+}
+
+// References that expand to more than any path holds are an error, found
+// before the whole expansion is made.
+TEST(ExpandEnvironment, PathLongerThanTheSystemTakesIsAnErrorAndStaysAsWritten) {
+    setEnvironmentVariable("BW_TEST_LONG", std::string(20000, 'a').c_str());
+    const LogCapture log;
+    const std::string configured = "%BW_TEST_LONG%/%BW_TEST_LONG%/state.ini";
+
+    EXPECT_EQ(narrowPath(expandEnvironment(utf8Path(configured))), configured);
+
+    const std::vector<LogLine> lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (LogLine{spdlog::level::err,
+                                 "Failed to expand environment variables in string \"" + configured + "\""}));
+    EXPECT_EQ(lines[1].level, spdlog::level::err);
+    EXPECT_NE(lines[1].text.find("The expanded path would be longer than the " + std::to_string(maxPathLength())),
+              std::string::npos)
+        << lines[1].text;
+    unsetEnvironmentVariable("BW_TEST_LONG");
 }
 
 TEST(ConfiguredPath, NamesTheSameFileOnEveryBuild) {

@@ -196,9 +196,15 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
 TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
     struct Case {
         const char* name;
-        bool directory;  // a directory where the file should be
+        bool directory;      // a directory where the file should be
+        const char* reason;  // the error line before the critical one, when there is something to read
     };
-    for (const Case row : {Case{"missing", false}, Case{"a directory in its place", true}}) {
+    const Case cases[]{
+        {"missing", false, nullptr},
+        {"a directory in its place", true,
+         "Settings file Brushwatch/Brushwatch.ini cannot be read: it is not a regular file"},
+    };
+    for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         GameFolder rowFolder;
         log.clear();
@@ -207,8 +213,11 @@ TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
         }
         EXPECT_THAT([] { IniOptions options(kSettingsFile); },
                     ThrowsMessage<std::runtime_error>(StrEq("Failed to load the ini file: Brushwatch/Brushwatch.ini")));
-        EXPECT_EQ(log.lines(),
-                  (std::vector<LogLine>{{level::critical, "Failed to load the ini file: Brushwatch/Brushwatch.ini"}}));
+        std::vector<LogLine> expected{{level::critical, "Failed to load the ini file: Brushwatch/Brushwatch.ini"}};
+        if (row.reason != nullptr) {
+            expected.insert(expected.begin(), {level::err, row.reason});
+        }
+        EXPECT_EQ(log.lines(), expected);
     }
 }
 

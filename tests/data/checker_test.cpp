@@ -186,6 +186,35 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
     }
 }
 
+// The plug-in refuses a state file that is a file it reads as something else;
+// the checker says so where the settings name it.
+TEST(Checker, StatePathNamingTheSettingsOrALanguageFileIsAnError) {
+    struct Case {
+        const char* name;
+        const char* general;  // lines after logLevel, from line 3
+        std::vector<Expected> expected;
+    };
+    const Case cases[]{
+        {"its own file", "stateFilePath=Brushwatch/state.ini\n", {}},
+        {"the settings file", "stateFilePath=Brushwatch/Brushwatch.ini\n",
+         {{Severity::Error, 3, "stateFilePath is the settings file"}}},
+        {"the settings file, written with backslashes", "stateFilePath=Brushwatch\\Brushwatch.ini\n",
+         {{Severity::Error, 3, "stateFilePath is the settings file"}}},
+        {"the language file it names", "langFilePath=lang.ini\nstateFilePath=lang.ini\n",
+         {{Severity::Error, 4, "stateFilePath is the language file"}}},
+        {"a file in the folder of the language files", "stateFilePath=Brushwatch/Langs/saved.ini\n",
+         {{Severity::Error, 3, "stateFilePath is in the folder of the language files"}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write("Brushwatch/Langs/en.ini", "[GENERAL]\nLOCALE=en\n");
+        folder.write("lang.ini", "[GENERAL]\nLOCALE=en\n");
+        folder.write("Brushwatch/Brushwatch.ini", std::string(kGeneral) + row.general + kAllBound);
+        expectFindings(checkFile("Brushwatch/Brushwatch.ini", FileKind::Settings), row.expected);
+    }
+}
+
 TEST(Checker, TellsTheKindOfFileFromContentThenName) {
     struct Case {
         const char* file;

@@ -1,15 +1,20 @@
-// The game killed while the plug-in saves: a child process saves choices in a
-// loop and is killed at random moments; the state file it leaves must always
+// The game killed while the plug-in saves: child processes save choices in a
+// loop and are killed at random moments; the state file they leave must always
 // be a whole one, the one before a save or the one after it.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
@@ -22,15 +27,15 @@ namespace {
 constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
 constexpr const char* kStateFile = "Brushwatch/state.ini";
 
-// The child: starts as the plug-in does, then rotates the birds (a whole
-// subtree per save) forever, telling the parent after every save.
-[[noreturn]] void saveForever(int doneSaves) {
+// The child: starts as the plug-in does, then rotates the main category
+// `root` (a whole subtree per save) forever, telling the parent after every save.
+[[noreturn]] void saveForever(int doneSaves, size_t root = 0) {
     try {
         reliability::quietLog();
         IniOptions options(kSettingsFile);
         const auto roots = loadInfos(options);
         for (;;) {
-            roots.front()->rotateQuality();
+            roots.at(root)->rotateQuality();
             if (write(doneSaves, "s", 1) != 1) {
                 _exit(2);
             }
@@ -63,6 +68,60 @@ private:
     pid_t pid_;
 };
 
+// A child saving forever, and the end of the pipe it reports its saves on.
+struct Saver {
+    explicit Saver(size_t root) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) {
+            throw std::runtime_error("no pipe");
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeEnds[0]);
+            saveForever(pipeEnds[1], root);
+        }
+        close(pipeEnds[1]);
+        saves = pipeEnds[0];
+        child = std::make_unique<Child>(pid);
+    }
+    ~Saver() { close(saves); }
+    Saver(const Saver&) = delete;
+    Saver& operator=(const Saver&) = delete;
+
+    // Waits for `count` more saves; false when the child stopped on its own.
+    bool awaitSaves(ssize_t count) const {
+        char reported[8];
+        for (ssize_t got = 0; got < count;) {
+            const ssize_t read = ::read(saves, reported, std::min(sizeof reported, static_cast<size_t>(count - got)));
+            if (read <= 0) {
+                return false;
+            }
+            got += read;
+        }
+        return true;
+    }
+
+    int saves = -1;
+    std::unique_ptr<Child> child;
+};
+
+// Settings and a language file for a game that logs nothing, and the test's own log quiet.
+void writeQuietGame(const GameFolder& folder) {
+    folder.write(kSettingsFile, reliability::settingsWith("logLevel = off\r\n"));
+    folder.write("Brushwatch/Langs/en.ini", "[GENERAL]\r\nLOCALE = en\r\n");
+    reliability::quietLog();
+}
+
+// The first entry of `others` that `reading` holds with another value, or "".
+std::string firstChanged(const StateFileReading& reading, const FilterSnapshot& others) {
+    for (const auto& [key, value] : others) {
+        if (reading.filters.at(key) != value) {
+            return key + " changed although no save touched it";
+        }
+    }
+    return "";
+}
+
 // The first fault of the state file the killed child left, or "".
 std::string checkWhole(const std::set<std::string>& birds, const FilterSnapshot& others) {
     const StateFileReading reading = readStateFile(kStateFile);
@@ -78,19 +137,12 @@ std::string checkWhole(const std::set<std::string>& birds, const FilterSnapshot&
             return key + " is not from the same save as CA_BIRD";
         }
     }
-    for (const auto& [key, value] : others) {
-        if (reading.filters.at(key) != value) {
-            return key + " changed although no save touched it";
-        }
-    }
-    return "";
+    return firstChanged(reading, others);
 }
 
 TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
     GameFolder folder;
-    folder.write(kSettingsFile, reliability::settingsWith("logLevel = off\r\n"));
-    folder.write("Brushwatch/Langs/en.ini", "[GENERAL]\r\nLOCALE = en\r\n");
-    reliability::quietLog();
+    writeQuietGame(folder);
     std::set<std::string> birds;
     FilterSnapshot others;
     {
@@ -130,6 +182,92 @@ TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "child exit status " << WEXITSTATUS(status);
 
         ASSERT_EQ(checkWhole(birds, others), "");
+    }
+}
+
+// Waits until one of `savers` reports a save; false when one stopped on its own.
+bool awaitAnySave(const std::vector<std::unique_ptr<Saver>>& savers) {
+    std::vector<pollfd> pipes;
+    for (const auto& saver : savers) {
+        pipes.push_back({saver->saves, POLLIN, 0});
+    }
+    if (poll(pipes.data(), pipes.size(), -1) <= 0) {
+        return false;
+    }
+    for (size_t i = 0; i < pipes.size(); ++i) {
+        if (pipes[i].revents != 0 && !savers[i]->awaitSaves(1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first fault of a state file that two games saved to, each its own main
+// category, or "": each subtree must come whole from one save (a rotation's,
+// or the first start's), and the rest of the tree must be there unchanged.
+std::string checkSharedFile(const std::vector<FilterSnapshot>& subtrees, const FilterSnapshot& others) {
+    const StateFileReading reading = readStateFile(kStateFile);
+    if (!reading.problems.empty()) {
+        return reading.problems.front();
+    }
+    for (const std::string& key : catalogueKeys()) {
+        if (!reading.filters.contains(key)) {
+            return key + " is missing: the file holds part of a tree";
+        }
+    }
+    for (const FilterSnapshot& firstStart : subtrees) {
+        const int32_t first = reading.filters.at(firstStart.begin()->first);
+        const bool rotated = std::ranges::all_of(
+            firstStart, [&reading, first](const auto& entry) { return reading.filters.at(entry.first) == first; });
+        const bool unrotated = std::ranges::all_of(
+            firstStart, [&reading](const auto& entry) { return reading.filters.at(entry.first) == entry.second; });
+        if (!rotated && !unrotated) {
+            return "the subtree of " + firstStart.begin()->first + " mixes saves";
+        }
+    }
+    return firstChanged(reading, others);
+}
+
+// Two copies of the game share one state file, as the shipped settings'
+// %APPDATA% example lets any two copies of one user do.
+TEST(KilledWhileSaving, TwoGamesSavingToOneFileLeaveAWholeTree) {
+    GameFolder folder;
+    writeQuietGame(folder);
+    const std::vector<size_t> roots{0, 1};  // two main categories, one for each game
+    std::vector<FilterSnapshot> subtrees;
+    FilterSnapshot others;
+    {
+        IniOptions options(kSettingsFile);
+        const auto tree = loadInfos(options);
+        others = snapshotOf(tree);
+        for (const size_t root : roots) {
+            subtrees.push_back(snapshotOf(*tree.at(root)));
+            for (const auto& [key, value] : subtrees.back()) {
+                others.erase(key);
+            }
+        }
+    }
+
+    std::mt19937 random(4321);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<Saver>> savers;
+        for (const size_t root : roots) {
+            savers.push_back(std::make_unique<Saver>(root));
+        }
+        // While both save, the file is whole after every save either reports.
+        for (int saves = 10 + static_cast<int>(random() % 30); saves > 0; --saves) {
+            ASSERT_TRUE(awaitAnySave(savers)) << "a child stopped saving on its own";
+            ASSERT_EQ(checkSharedFile(subtrees, others), "");
+        }
+        // Each is killed somewhere inside one of its next saves, at its own moment.
+        for (const auto& saver : savers) {
+            usleep(static_cast<useconds_t>(random() % 3000));
+            const int status = saver->child->killAndWait();
+            ASSERT_TRUE(WIFSIGNALED(status)) << "child exit status " << WEXITSTATUS(status);
+        }
+
+        ASSERT_EQ(checkSharedFile(subtrees, others), "");
     }
 }
 

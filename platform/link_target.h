@@ -1,0 +1,20 @@
+// The file a configured path finally names when it is a symbolic link, so that
+// the state writer replaces the linked file instead of turning the link into a
+// file of its own, which would leave the linked one stale.
+//
+// A link is followed only when it was made by the process's own user, or by
+// the owner of the folder it stands in: in a folder that others can write
+// (stateFilePath may point into a shared one), a link planted there must not
+// steer the writer to a file of the planter's choosing.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+struct FollowedPath {
+    std::filesystem::path path;  // the file to read and replace; `path` itself when it is no link
+    std::string problem;         // why the links cannot be followed, for the log; empty when they can
+};
+
+// Follows the links at `path` to the file they name, which need not exist yet.
+FollowedPath followTrustedLinks(const std::filesystem::path& path);
