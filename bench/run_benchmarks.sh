@@ -86,6 +86,14 @@ timed("frame: controls+menus+tracker", "BM_Frame",
                     f"{b['heap growth/frame']:.1f} B heap growth/frame"),
       "no growth", lambda b, r: b["heap growth/frame"] <= 0 and b["allocs/frame"] <= runs["BM_FrameFloor"]["allocs/frame"])
 
+for kind in ("Language", "Settings"):
+    small = runs.get(f"BM_Check{kind}File/10000")
+    timed(f"checker, {kind.lower()} file, 80k keys", f"BM_Check{kind}File/80000",
+          lambda b, f: (f"{n(b['findings'])} findings; 10k keys: "
+                        + (shown(micros(small)) if small else "missing")),
+          "< 1 s, 8x keys < 16x time",
+          lambda b, r, small=small: micros(b) < 1e6 and small is not None and micros(b) < 16 * micros(small))
+
 heap = runs.get("BM_StartUpHeap/iterations:5")
 if heap is None:
     rows.append(("heap after start-up", "missing", "", "", "", "", "", "< 1 MiB", "NO"))

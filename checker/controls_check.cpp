@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -22,23 +25,40 @@ std::string fixFor(const ControlsProblem& problem) {
            "comments go on a line of their own.";
 }
 
-// The line that gives `problem`. The document merges a name's lines whatever
-// their letter case, so an unknown name fails them all alike and is named
-// once: on its first line. A bad value stands on the next line of its key with
-// that value that no earlier problem took.
-int lineOf(const ControlsProblem& problem, const std::vector<const IniEntryLine*>& entries,
-           std::vector<const IniEntryLine*>& taken) {
-    for (const IniEntryLine* entry : entries) {
-        if (!sameIniName(entry->key, problem.key) || std::ranges::find(taken, entry) != taken.end()) {
-            continue;
-        }
-        if (problem.kind == ControlsProblem::Kind::UnknownControl || entry->value == problem.value) {
-            taken.push_back(entry);
-            return entry->line;
+// Where each problem of the loader stands. The document merges a name's lines
+// whatever their letter case, so an unknown name fails them all alike and is
+// named once: on its first line. A bad value stands on the next line of its
+// key with that value that no earlier problem took.
+class ProblemLines {
+public:
+    explicit ProblemLines(const std::vector<const IniEntryLine*>& entries) {
+        for (const IniEntryLine* entry : entries) {
+            std::string key = iniNameKey(entry->key);
+            firstLines_.try_emplace(key, entry->line);
+            byValue_[{std::move(key), entry->value}].push_back(entry->line);
         }
     }
-    return 0;
-}
+
+    // The line of `problem`, 0 when none is left for it.
+    int take(const ControlsProblem& problem) {
+        std::string key = iniNameKey(problem.key);
+        if (problem.kind == ControlsProblem::Kind::UnknownControl) {
+            const auto first = firstLines_.find(key);
+            return first == firstLines_.end() ? 0 : first->second;
+        }
+        const auto lines = byValue_.find({std::move(key), problem.value});
+        if (lines == byValue_.end() || lines->second.empty()) {
+            return 0;
+        }
+        const int line = lines->second.front();
+        lines->second.pop_front();
+        return line;
+    }
+
+private:
+    std::map<std::string, int> firstLines_;
+    std::map<std::pair<std::string, std::string>, std::deque<int>> byValue_;
+};
 
 struct ControlUse {
     Control control;
@@ -82,10 +102,9 @@ std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& s
                  "Brushwatch stops at start-up: add a [CONTROLS] section with at least MENU=0x78 (F9)."}};
     }
     std::vector<Finding> findings;
-    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kControls);
-    std::vector<const IniEntryLine*> taken;
+    ProblemLines lines(entriesOf(scan, kControls));
     for (const ControlsProblem& problem : reading.problems) {
-        findings.push_back({Severity::Error, lineOf(problem, entries, taken), messageOf(problem), fixFor(problem)});
+        findings.push_back({Severity::Error, lines.take(problem), messageOf(problem), fixFor(problem)});
     }
     checkUnbound(scan, reading.bindings, findings);
     return findings;
