@@ -1,7 +1,7 @@
 #include "app/logging.h"
 
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include <spdlog/sinks/rotating_file_sink.h>

@@ -150,6 +150,16 @@ else:
         f"{b['heap growth/frame']:.1f} B heap growth/frame",
         "no allocation, no growth", b["heap growth/frame"] <= 0 and plugin_allocs <= 0)
 
+for kind in ("Language", "Settings"):
+    label = f"checker, {kind.lower()} file, 80k keys"
+    small, large = runs.get(f"BM_Check{kind}File/10000"), runs.get(f"BM_Check{kind}File/80000")
+    if small is None or large is None:
+        missing(label, "< 1 s, 8x keys < 16x time")
+        continue
+    large_us, small_us = micros(large, "cpu_time"), micros(small, "cpu_time")
+    row(label, f"{shown(large_us)} CPU, {n(large['findings'])} findings; 10k keys: {shown(small_us)}",
+        "< 1 s, 8x keys < 16x time", large_us < 1e6 and large_us < 16 * small_us)
+
 heap = runs.get("BM_StartUpHeap/iterations:5")
 if heap is None:
     missing("heap after start-up", "< 1 MiB")

@@ -4,8 +4,8 @@
 //   brushwatch-check [--lang | --settings] FILE...
 //   brushwatch-check --print-root-order LANGUAGE_FILE...
 //
-// Each problem is printed as "file:line: problem. fix" ("warning: " or
-// "note: " before the problem when it is no error), then a summary per file.
+// Each problem is printed as "file:line: error: problem. fix" ("warning: " or
+// "note: " in place of "error: " for the milder kinds), then a summary per file.
 // Exit code: 0 when no file has an error (warnings and notes allowed), 1 when
 // some file has an error or cannot be read, 2 for a usage error, including a
 // file whose kind neither its content nor its name tells.

@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "config/silent_log.h"
 #include "config/controls_config.h"
+#include "checker/key_names.h"
 
 namespace {
 
@@ -22,23 +27,41 @@ std::string fixFor(const ControlsProblem& problem) {
            "comments go on a line of their own.";
 }
 
-// The line that gives `problem`. The document merges a name's lines whatever
-// their letter case, so an unknown name fails them all alike and is named
-// once: on its first line. A bad value stands on the next line of its key with
-// that value that no earlier problem took.
-int lineOf(const ControlsProblem& problem, const std::vector<const IniEntryLine*>& entries,
-           std::vector<const IniEntryLine*>& taken) {
-    for (const IniEntryLine* entry : entries) {
-        if (!sameIniName(entry->key, problem.key) || std::ranges::find(taken, entry) != taken.end()) {
-            continue;
-        }
-        if (problem.kind == ControlsProblem::Kind::UnknownControl || entry->value == problem.value) {
-            taken.push_back(entry);
-            return entry->line;
+// Where each line the loader read stands. The document merges a name's lines
+// whatever their letter case, so an unknown name fails them all alike and is
+// named once: on its first line. A value stands on the next line of its key
+// with that value that nothing earlier took.
+class EntryLines {
+public:
+    explicit EntryLines(const std::vector<const IniEntryLine*>& entries) {
+        for (const IniEntryLine* entry : entries) {
+            std::string key = iniNameKey(entry->key);
+            firstLines_.try_emplace(key, entry->line);
+            byValue_[{std::move(key), entry->value}].push_back(entry->line);
         }
     }
-    return 0;
-}
+
+    // The first line of `key`, 0 when it has none.
+    int first(std::string_view key) const {
+        const auto found = firstLines_.find(iniNameKey(key));
+        return found == firstLines_.end() ? 0 : found->second;
+    }
+
+    // The next line of `key` with `value`, 0 when none is left.
+    int take(std::string_view key, const std::string& value) {
+        const auto lines = byValue_.find({iniNameKey(key), value});
+        if (lines == byValue_.end() || lines->second.empty()) {
+            return 0;
+        }
+        const int line = lines->second.front();
+        lines->second.pop_front();
+        return line;
+    }
+
+private:
+    std::map<std::string, int> firstLines_;
+    std::map<std::pair<std::string, std::string>, std::deque<int>> byValue_;
+};
 
 struct ControlUse {
     Control control;
@@ -57,14 +80,111 @@ constexpr std::array kControlUses{
     ControlUse{Control::MENU, Severity::Error, "the menu cannot be opened", "MENU=0x78 (F9)"},
 };
 
-void checkUnbound(const IniScan& scan, const std::vector<ControlBinding>& bindings, std::vector<Finding>& findings) {
+const ControlUse& useOf(Control control) {
+    return *std::ranges::find(kControlUses, control, &ControlUse::control);
+}
+
+const char* nameOfControl(Control control) { return nameOf<Control>(toValue(control)); }
+
+// What the controls check has learnt so far.
+struct ControlsFindings {
+    std::set<Control> bound;     // controls with at least one key
+    std::set<Control> unboundSaid;  // controls whose lack of a key a finding on their own line tells
+    std::vector<Finding> findings;
+};
+
+// A key name written where a code belongs ("MENU=F9"): the loader reads -1.
+// Says which code was meant, and what the control lost when it was its only key.
+Finding keyNameFinding(const ControlsProblem& problem, int line, uint32_t meant, ControlsFindings& found) {
+    std::string text = fmt::format("{}; \"{}\" is a key name, but Brushwatch reads only key codes", messageOf(problem),
+                                   problem.value);
+    const std::optional<Control> control = controlNamed(problem.key);
+    if (control && !found.bound.contains(*control) && found.unboundSaid.insert(*control).second) {
+        text += fmt::format(", so {} has no key and {}", nameOfControl(*control), useOf(*control).without);
+    }
+    return {Severity::Error, line, std::move(text),
+            fmt::format("Write {}=0x{:02X} for {}.", problem.key, meant, problem.value)};
+}
+
+void checkProblems(const ControlsReading& reading, EntryLines& lines, ControlsFindings& found) {
+    for (const ControlsProblem& problem : reading.problems) {
+        if (problem.kind == ControlsProblem::Kind::UnknownControl) {
+            found.findings.push_back({Severity::Error, lines.first(problem.key), messageOf(problem), fixFor(problem)});
+            continue;
+        }
+        const int line = lines.take(problem.key, problem.value);
+        if (const std::optional<uint32_t> meant = keyCodeNamed(problem.value)) {
+            found.findings.push_back(keyNameFinding(problem, line, *meant, found));
+        } else {
+            found.findings.push_back({Severity::Error, line, messageOf(problem), fixFor(problem)});
+        }
+    }
+}
+
+// One binding where it stands, its modifiers as a set of bits.
+struct BoundKey {
+    Control control;
+    unsigned modifiers;  // kCtrl | kAlt | kShift
+    int line;
+};
+constexpr unsigned kCtrl = 1;
+constexpr unsigned kAlt = 2;
+constexpr unsigned kShift = 4;
+
+std::string chordText(unsigned modifiers, int32_t keyCode) {
+    std::string text;
+    for (const auto& [bit, name] : {std::pair{kCtrl, "Ctrl+"}, std::pair{kAlt, "Alt+"}, std::pair{kShift, "Shift+"}}) {
+        text += (modifiers & bit) != 0 ? name : "";
+    }
+    return text + describeKey(static_cast<uint32_t>(keyCode));
+}
+
+// A binding fires whatever other modifiers are held, so one press gives two
+// controls when they share a key and the modifiers of one are among those of
+// the other. The menu then acts on the first control only.
+void checkSharedKeys(const ControlsReading& reading, EntryLines& lines, ControlsFindings& found) {
+    std::map<int32_t, std::vector<BoundKey>> byKey;
+    for (size_t i = 0; i < reading.bindings.size(); ++i) {
+        const ControlBinding& binding = reading.bindings[i];
+        const int line = lines.take(reading.lines[i].key, reading.lines[i].value);
+        const unsigned modifiers = (binding.ctrl ? kCtrl : 0) | (binding.alt ? kAlt : 0) | (binding.shift ? kShift : 0);
+        std::vector<BoundKey>& keys = byKey[binding.keyCode];
+        // A repeated binding adds nothing: the first line of it is the one to name.
+        if (std::ranges::none_of(keys, [&](const BoundKey& key) {
+                return key.control == binding.control && key.modifiers == modifiers;
+            })) {
+            keys.push_back({binding.control, modifiers, line});
+        }
+    }
+    for (const auto& [keyCode, keys] : byKey) {
+        for (size_t j = 1; j < keys.size(); ++j) {
+            for (size_t i = 0; i < j; ++i) {
+                const auto [a, b] = std::minmax(keys[i], keys[j], [](const BoundKey& x, const BoundKey& y) {
+                    return x.line < y.line;
+                });
+                const unsigned both = a.modifiers | b.modifiers;
+                if (a.control == b.control || (both != a.modifiers && both != b.modifiers)) {
+                    continue;
+                }
+                const auto [first, second] = std::minmax(a.control, b.control);
+                found.findings.push_back(
+                    {Severity::Error, b.line,
+                     fmt::format("{} gives both {} (line {}) and {} (line {}), and an open menu acts on {} only",
+                                 chordText(both, keyCode), nameOfControl(a.control), a.line,
+                                 nameOfControl(b.control), b.line, nameOfControl(first)),
+                     fmt::format("Give {} a key of its own.", nameOfControl(second))});
+            }
+        }
+    }
+}
+
+void checkUnbound(const IniScan& scan, const ControlsFindings& found, std::vector<Finding>& findings) {
     for (const ControlUse& use : kControlUses) {
-        if (std::ranges::any_of(bindings,
-                                [&use](const ControlBinding& binding) { return binding.control == use.control; })) {
+        if (found.bound.contains(use.control) || found.unboundSaid.contains(use.control)) {
             continue;
         }
         findings.push_back({use.severity, sectionLine(scan, kControls),
-                            fmt::format("{} has no key, so {}", nameOf<Control>(toValue(use.control)), use.without),
+                            fmt::format("{} has no key, so {}", nameOfControl(use.control), use.without),
                             fmt::format("Add a line such as {} to [CONTROLS].", use.key)});
     }
 }
@@ -81,12 +201,13 @@ std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& s
         return {{Severity::Error, sectionLine(scan, kControls), error.logged(),
                  "Brushwatch stops at start-up: add a [CONTROLS] section with at least MENU=0x78 (F9)."}};
     }
-    std::vector<Finding> findings;
-    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kControls);
-    std::vector<const IniEntryLine*> taken;
-    for (const ControlsProblem& problem : reading.problems) {
-        findings.push_back({Severity::Error, lineOf(problem, entries, taken), messageOf(problem), fixFor(problem)});
+    ControlsFindings found;
+    for (const ControlBinding& binding : reading.bindings) {
+        found.bound.insert(binding.control);
     }
-    checkUnbound(scan, reading.bindings, findings);
-    return findings;
+    EntryLines lines(entriesOf(scan, kControls));
+    checkProblems(reading, lines, found);
+    checkSharedKeys(reading, lines, found);
+    checkUnbound(scan, found, found.findings);
+    return std::move(found.findings);
 }

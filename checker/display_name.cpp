@@ -4,51 +4,9 @@
 #include <array>
 #include <cstdint>
 
+#include "config/utf8.h"
+
 namespace {
-
-// One code point decoded from UTF-8, or none where the bytes are no part of
-// well-formed UTF-8 (overlong forms, surrogates and values past U+10FFFF
-// included).
-struct Decoded {
-    char32_t codePoint;
-    size_t length;  // bytes used; 0 when malformed
-};
-
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-Decoded decodeAt(std::string_view text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        return {lead, 1};
-    }
-    size_t length = 0;
-    char32_t lowest = 0;
-    char32_t codePoint = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, lowest = 0x80, codePoint = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, lowest = 0x800, codePoint = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, lowest = 0x10000, codePoint = lead & 0x07;
-    } else {
-        return {0, 0};
-    }
-    if (text.size() - at < length) {
-        return {0, 0};
-    }
-    for (size_t i = 1; i < length; ++i) {
-        const auto byte = static_cast<unsigned char>(text[at + i]);
-        if (!isContinuation(byte)) {
-            return {0, 0};
-        }
-        codePoint = codePoint << 6 | (byte & 0x3F);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < lowest || codePoint > 0x10FFFF || surrogate) {
-        return {0, 0};
-    }
-    return {codePoint, length};
-}
 
 struct Range {
     char32_t first;
@@ -72,21 +30,10 @@ bool isWide(char32_t codePoint) {
 
 }  // namespace
 
-std::optional<size_t> invalidUtf8At(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        const Decoded decoded = decodeAt(text, at);
-        if (decoded.length == 0) {
-            return at;
-        }
-        at += decoded.length;
-    }
-    return std::nullopt;
-}
-
 int displayWidth(std::string_view text) {
     int width = 0;
     for (size_t at = 0; at < text.size();) {
-        const Decoded decoded = decodeAt(text, at);
+        const Utf8Decoded decoded = decodeUtf8At(text, at);
         at += std::max<size_t>(decoded.length, 1);
         width += isWide(decoded.codePoint) ? 2 : 1;
     }

@@ -1,9 +1,8 @@
-// What makes a display name fit a menu row: valid UTF-8 and a width the row
-// can show. The language check asks these of every name in [LANG].
+// What makes a display name fit a menu row: a width the row can show. The
+// language check asks it of every name in [LANG], after config/utf8.h has
+// found the name to be valid UTF-8.
 #pragma once
 
-#include <cstddef>
-#include <optional>
 #include <string_view>
 
 // Widest name, in characters, that a menu row shows in full. A row is 0.3 of
@@ -13,9 +12,6 @@
 // 0.016 of the width on a 16:9 screen, and an average character about 0.44
 // of that, 0.007: 0.223 / 0.007 is about 32 characters.
 inline constexpr int kMaxNameWidth = 32;
-
-// Byte offset of the first byte that is no part of well-formed UTF-8, or none.
-std::optional<size_t> invalidUtf8At(std::string_view text);
 
 // Width of well-formed UTF-8 `text` in average characters: one per code
 // point, two for the East Asian wide and full-width ones (CJK ideographs,

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -21,23 +22,34 @@ bool hasKey(const IniScan& scan, std::string_view section, std::string_view key)
     return std::ranges::any_of(entries, [key](const IniEntryLine* entry) { return sameIniName(entry->key, key); });
 }
 
-std::optional<std::string> readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 Finding unreadable(const fs::path& path, std::string_view reason) {
     std::error_code error;
     const bool missing = !fs::exists(path, error) && !error;
     return {Severity::Error, 0, missing ? "no such file" : fmt::format("the file cannot be read ({})", reason),
             "Check the path and that the file can be opened."};
+}
+
+// The bytes of the file at `path`, or the finding that says why there are none.
+std::variant<std::string, Finding> readText(const fs::path& path) {
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        return Finding{Severity::Error, 0, "this is a folder, not a file",
+                       "Name the files in it, such as Brushwatch/Brushwatch.ini or Brushwatch/Langs/fr.ini."};
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return unreadable(path, "it cannot be opened");
+    }
+    std::string text;
+    try {
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure& failure) {
+        return unreadable(path, failure.what());
+    }
+    if (in.bad()) {
+        return unreadable(path, "it cannot be read to its end");
+    }
+    return text;
 }
 
 // The file as the plug-in loads its kind: both are UTF-8, the settings keep
@@ -70,11 +82,11 @@ std::optional<FileKind> detectKind(const fs::path& path, const IniScan& scan) {
 }
 
 FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
-    const std::optional<std::string> text = readText(path);
-    if (!text) {
-        return {forced, {unreadable(path, "it cannot be opened")}};
+    const auto text = readText(path);
+    if (const auto* failure = std::get_if<Finding>(&text)) {
+        return {forced, {*failure}};
     }
-    const IniScan scan = scanIni(*text);
+    const IniScan scan = scanIni(std::get<std::string>(text));
     FileCheck check{forced ? forced : detectKind(path, scan), {}};
     if (!check.kind) {
         return check;

@@ -9,7 +9,7 @@ namespace {
 std::string_view severityPrefix(Severity severity) {
     switch (severity) {
         case Severity::Error:
-            return "";
+            return "error: ";
         case Severity::Warning:
             return "warning: ";
         case Severity::Note:

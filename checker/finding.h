@@ -22,8 +22,9 @@ struct Finding {
     std::string fix;      // what to change
 };
 
-// "file:line: problem. fix", with "warning: " or "note: " before the problem
-// when it is no error, and without ":line" for a problem of the whole file.
+// "file:line: error: problem. fix", with "warning: " or "note: " in place of
+// "error: " for the milder kinds, and without ":line" for a problem of the
+// whole file.
 std::string formatFinding(std::string_view file, const Finding& finding);
 
 bool hasErrors(const std::vector<Finding>& findings);

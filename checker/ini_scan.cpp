@@ -38,6 +38,12 @@ bool sameIniName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
 }
 
+std::string iniNameKey(std::string_view name) {
+    std::string key(name);
+    std::ranges::transform(key, key.begin(), lower);
+    return key;
+}
+
 IniScan scanIni(std::string_view text) {
     IniScan scan;
     if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {

@@ -35,6 +35,10 @@ IniScan scanIni(std::string_view text);
 // INI names compare as SimpleIni compares them: ASCII letters ignore case.
 bool sameIniName(std::string_view a, std::string_view b);
 
+// `name` with its ASCII letters in lower case: equal for names that
+// sameIniName finds the same, so that it can key a hash table.
+std::string iniNameKey(std::string_view name);
+
 // The line of the first header of `section`, or 0 when the file has none.
 int sectionLine(const IniScan& scan, std::string_view section);
 

@@ -11,6 +11,7 @@
 #include "checker/duplicate_keys.h"
 #include "checker/language_keys.h"
 #include "checker/locale_name.h"
+#include "config/utf8.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "checker/language_keys.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_map>
 
 #include "catalogue/catalogue_tables.h"
 #include "checker/ini_scan.h"
@@ -23,6 +24,18 @@ std::vector<const char*> collectShownNames() {
     return names;
 }
 
+// Every catalogue name by its lower-case form: a file has tens of thousands of keys at most, each looked up once.
+std::unordered_map<std::string, LanguageKey> collectKeys() {
+    std::unordered_map<std::string, LanguageKey> keys;
+    for (const char* name : shownNames()) {
+        keys.try_emplace(iniNameKey(name), LanguageKey{LanguageKeyKind::Shown, name});
+    }
+    for (const auto& member : members<AnimalType>()) {
+        keys.try_emplace(iniNameKey(member.name), LanguageKey{LanguageKeyKind::NotTracked, member.name});
+    }
+    return keys;
+}
+
 }  // namespace
 
 const std::vector<const char*>& shownNames() {
@@ -31,14 +44,7 @@ const std::vector<const char*>& shownNames() {
 }
 
 LanguageKey findLanguageKey(std::string_view key) {
-    const auto same = [key](const char* name) { return sameIniName(key, name); };
-    if (const auto shown = std::ranges::find_if(shownNames(), same); shown != shownNames().end()) {
-        return {LanguageKeyKind::Shown, *shown};
-    }
-    for (const auto& member : members<AnimalType>()) {
-        if (same(member.name)) {
-            return {LanguageKeyKind::NotTracked, member.name};
-        }
-    }
-    return {LanguageKeyKind::Unknown, nullptr};
+    static const std::unordered_map<std::string, LanguageKey> keys = collectKeys();
+    const auto found = keys.find(iniNameKey(key));
+    return found == keys.end() ? LanguageKey{LanguageKeyKind::Unknown, nullptr} : found->second;
 }

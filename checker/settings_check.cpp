@@ -8,6 +8,7 @@
 
 #include "checker/controls_check.h"
 #include "checker/duplicate_keys.h"
+#include "checker/paths_check.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
 #include "platform/narrow_path.h"
@@ -86,6 +87,7 @@ std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& s
     checkGeneralKeys(scan, findings);
     checkStatePath(document, scan, path, findings);
     std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));
+    std::ranges::move(checkConfiguredPaths(document, scan, path), std::back_inserter(findings));
     std::ranges::move(checkControls(document, scan), std::back_inserter(findings));
     return findings;
 }

@@ -1,5 +1,5 @@
-// The checks of the settings file: the GENERAL section's keys and log level,
-// and the key bindings of CONTROLS.
+// The checks of the settings file: the GENERAL section's keys, log level and
+// paths, and the key bindings of CONTROLS.
 //
 // checkFile calls it once the file is known to be a settings file.
 #pragma once

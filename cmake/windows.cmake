@@ -60,12 +60,36 @@ target_link_options(Brushwatch PRIVATE -static -static-libgcc -static-libstdc++ 
 
 add_subdirectory(checker)
 
-# The release zip: the plug-in, the shipped Brushwatch folder and a short README.
+# The release zip: the plug-in, the shipped Brushwatch folder with the checker
+# in it, and a short README.
 install(TARGETS Brushwatch LIBRARY DESTINATION . RUNTIME DESTINATION .)
-install(DIRECTORY data/Brushwatch DESTINATION .
-    PATTERN "state.ini" EXCLUDE
-    PATTERN "log*.txt" EXCLUDE)
-install(FILES windows/README.txt DESTINATION .)
+install(TARGETS brushwatch-check RUNTIME DESTINATION Brushwatch)
+
+# Players open the text files in Windows editors, so they ship with CR LF line
+# ends whatever the checkout has; the plug-in reads either. README.txt gets
+# the version. Editing one of them configures the build again.
+set(BW_ZIP_TEXT ${CMAKE_BINARY_DIR}/zip-text)
+function(bw_stage_crlf source destination)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(READ ${source} text)
+    if(ARGN STREQUAL "WITH_VERSION")
+        string(CONFIGURE "${text}" text @ONLY)
+    endif()
+    string(REPLACE "\r\n" "\n" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+    file(WRITE ${destination} "${text}")
+endfunction()
+file(REMOVE_RECURSE ${BW_ZIP_TEXT})
+file(GLOB_RECURSE BW_SHIPPED_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data
+    ${CMAKE_SOURCE_DIR}/data/Brushwatch/*.ini)
+# The state file is the plug-in's to write, never shipped.
+list(FILTER BW_SHIPPED_FILES EXCLUDE REGEX "(^|/)state\\.ini$")
+foreach(file IN LISTS BW_SHIPPED_FILES)
+    bw_stage_crlf(${CMAKE_SOURCE_DIR}/data/${file} ${BW_ZIP_TEXT}/${file})
+endforeach()
+bw_stage_crlf(${CMAKE_SOURCE_DIR}/windows/README.txt ${BW_ZIP_TEXT}/README.txt WITH_VERSION)
+install(DIRECTORY ${BW_ZIP_TEXT}/Brushwatch DESTINATION .)
+install(FILES ${BW_ZIP_TEXT}/README.txt DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Brushwatch)
 set(CPACK_PACKAGE_FILE_NAME Brushwatch-${PROJECT_VERSION})

@@ -83,6 +83,8 @@ void report(ControlsReading& reading, ControlsProblem problem) {
 
 }  // namespace
 
+std::optional<Control> controlNamed(std::string_view key) { return fromName<Control>(splitPrefixes(key).control); }
+
 std::string messageOf(const ControlsProblem& problem) {
     switch (problem.kind) {
         case ControlsProblem::Kind::UnknownControl:
@@ -118,6 +120,7 @@ ControlsReading readControls(const CSimpleIniA& settings) {
             }
             reading.bindings.push_back(
                 {*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
+            reading.lines.push_back({std::string(name), value.pItem});
         }
     }
     return reading;

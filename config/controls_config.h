@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,10 +32,21 @@ struct ControlsProblem {
     friend bool operator==(const ControlsProblem&, const ControlsProblem&) = default;
 };
 
+// Where one binding was read: its key as the document spells it and the value as written.
+struct ControlsLine {
+    std::string key;
+    std::string value;
+};
+
 struct ControlsReading {
     std::vector<ControlBinding> bindings;   // in the order read
     std::vector<ControlsProblem> problems;  // in the order logged
+    std::vector<ControlsLine> lines;        // where each binding was read, in the order of `bindings`
 };
+
+// The control that a CONTROLS key names once its CTRL_, ALT_ and SHIFT_
+// prefixes are taken off; none for an unknown name.
+std::optional<Control> controlNamed(std::string_view key);
 
 // The text the loader logs for `problem`.
 std::string messageOf(const ControlsProblem& problem);

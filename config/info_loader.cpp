@@ -14,6 +14,7 @@
 #include "config/ini_integer.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
+#include "config/utf8.h"
 #include "platform/log_text.h"
 #include "platform/narrow_path.h"
 
@@ -30,13 +31,26 @@ struct LoadContext {
     const CSimpleIniA& state;
     IInfoPersister* persister;
     std::vector<IInfo*> allInfos;
+    const char* firstBrokenName = nullptr;  // the first name that is not UTF-8: the file was saved in another encoding
 };
 
-std::string displayName(const LoadContext& context, const char* name) {
+std::string displayName(LoadContext& context, const char* name) {
     std::string shown = context.language.GetValue(kLanguageSection, name, name);
     spdlog::trace("Read key {} in section {} in language file {}: {}", name, kLanguageSection, context.languagePath,
                   cutForLog(shown));
+    if (context.firstBrokenName == nullptr && invalidUtf8At(shown)) {
+        context.firstBrokenName = name;
+    }
     return shown;
+}
+
+// One warning for the whole file: an editor saved it in Latin-1 or an ANSI code page.
+void warnIfNotUtf8(const LoadContext& context) {
+    if (context.firstBrokenName != nullptr) {
+        spdlog::warn("Language file {} is not UTF-8 (first at {}), so names show broken characters. Save the file "
+                     "as UTF-8.",
+                     context.languagePath, context.firstBrokenName);
+    }
 }
 
 // A saved value that is missing or not a number gives the section's default.
@@ -115,6 +129,7 @@ std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
     for (const auto& [animalType, category] : animalTypeCategory()) {
         categoryInfos.at(category)->addChild(makeAnimal(context, animalType));
     }
+    warnIfNotUtf8(context);
     options.persist(context.allInfos);
     return roots;
 }

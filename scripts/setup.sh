@@ -8,6 +8,8 @@ packages=(
     libspdlog-dev libfmt-dev libsimpleini-dev libicu-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libcairo2-dev nlohmann-json3-dev
+    # Glyphs for Chinese, Japanese and Korean names in brushwatch-sim's screenshots.
+    fonts-wqy-zenhei
     # The Windows build and its tests: GoogleTest's sources above for the cross
     # compiler, and the wine command (package wine; wine64 alone has none).
     g++-mingw-w64-x86-64 mingw-w64-tools wine wine64 zip

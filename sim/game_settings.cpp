@@ -27,13 +27,7 @@ void loadSettings(CSimpleIniA& settings, const std::filesystem::path& settingsFi
     }
 }
 
-}  // namespace
-
-ControlKeys readControlKeys(const std::filesystem::path& settingsFile) {
-    // The loader's messages are the plug-in's to log when it starts, not ours.
-    const SilentLog quiet;
-    CSimpleIniA settings = makeSettingsDocument();
-    loadSettings(settings, settingsFile);
+ControlKeys controlKeysOf(const CSimpleIniA& settings) {
     ControlKeys keys;
     try {
         for (const ControlBinding& binding : readControls(settings).bindings) {
@@ -44,6 +38,25 @@ ControlKeys readControlKeys(const std::filesystem::path& settingsFile) {
         // No bindings: scenarios must press keys by code.
     }
     return keys;
+}
+
+}  // namespace
+
+ControlKeys readControlKeys(const std::filesystem::path& settingsFile) {
+    // The loader's messages are the plug-in's to log when it starts, not ours.
+    const SilentLog quiet;
+    CSimpleIniA settings = makeSettingsDocument();
+    loadSettings(settings, settingsFile);
+    return controlKeysOf(settings);
+}
+
+ControlKeys controlKeysOfText(std::string_view settingsText) {
+    const SilentLog quiet;
+    CSimpleIniA settings = makeSettingsDocument();
+    if (settings.LoadData(settingsText.data(), settingsText.size()) < 0) {
+        settings.Reset();
+    }
+    return controlKeysOf(settings);
 }
 
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile) {

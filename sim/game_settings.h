@@ -29,6 +29,9 @@ using ControlKeys = std::map<std::string, KeyChord, std::less<>>;
 // `settingsFile`; none when the file cannot be read or has no such section.
 ControlKeys readControlKeys(const std::filesystem::path& settingsFile);
 
+// The same for the settings file's text, as a scenario carries it.
+ControlKeys controlKeysOfText(std::string_view settingsText);
+
 // The state file that the settings at `settingsFile` name, as the plug-in
 // finds it; the default one when the file cannot be read.
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile);

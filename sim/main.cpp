@@ -10,17 +10,24 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 #include "sim/game_settings.h"
 #include "sim/default_scenario.h"
 #include "sim/recorder.h"
 #include "sim/report_writer.h"
 #include "sim/scenario.h"
+#include "sim/scenario_files.h"
 #include "sim/scenario_play.h"
+#include "sim/scenario_schema.h"
 #include "sim/screenshot.h"
 #include "sim/sim_host.h"
+#include "sim/text_font.h"
 #include "sim/tool/interactive.h"
 #include "sim/tool/options.h"
 
@@ -46,6 +53,33 @@ fs::path makeGameFolder() {
     return folder;
 }
 
+// The fresh game folder of one run, removed when the run ends, however it
+// ends, unless the user asks to keep it.
+class TemporaryGameFolder {
+public:
+    explicit TemporaryGameFolder(bool keep) : path_(makeGameFolder()), keep_(keep) {}
+    ~TemporaryGameFolder() {
+        if (keep_) {
+            return;
+        }
+        std::error_code error;
+        fs::current_path(left_, error);
+        fs::remove_all(path_, error);
+        if (error) {
+            std::cerr << "warning: cannot remove the game folder " << path_.string() << ": " << error.message() << "\n";
+        }
+    }
+    TemporaryGameFolder(const TemporaryGameFolder&) = delete;
+    TemporaryGameFolder& operator=(const TemporaryGameFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path left_ = fs::current_path();  // where the run started, to stand in while the folder goes
+    fs::path path_;
+    bool keep_;
+};
+
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -54,6 +88,28 @@ std::string readFile(const fs::path& file) {
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
+}
+
+// Japanese, Korean and Chinese names need a font of their own; without one
+// the screenshot shows boxes, which would look like the plug-in's fault.
+void warnOfMissingGlyphs(const sim::FrameCapture& capture) {
+    std::vector<std::string_view> texts;
+    for (const sim::DrawCommand& command : capture.displayList) {
+        if (const auto* text = std::get_if<sim::DisplayText>(&command)) {
+            texts.push_back(text->text);
+        }
+    }
+    for (const sim::MapMark& mark : capture.map) {
+        texts.push_back(mark.blipName);
+    }
+    for (const std::string_view text : texts) {
+        if (!sim::fontFor(text).complete) {
+            std::cerr << "warning: no installed font has every glyph of \"" << text
+                      << "\", so the screenshot shows boxes in it. Install the Debian package fonts-wqy-zenhei "
+                         "(scripts/setup.sh does).\n";
+            return;
+        }
+    }
 }
 
 int run(const sim::Options& options) {
@@ -66,10 +122,15 @@ int run(const sim::Options& options) {
         std::cerr << "brushwatch-sim: the game folder " << options.gameDir << " does not exist\n";
         return 2;
     }
-    const fs::path folder = options.gameDir.empty() ? makeGameFolder() : fs::absolute(options.gameDir);
+    std::optional<TemporaryGameFolder> temporary;
+    if (options.gameDir.empty()) {
+        temporary.emplace(options.keepGameDir);
+    }
+    const fs::path folder = temporary ? temporary->path() : fs::absolute(options.gameDir);
     fs::current_path(folder);
     std::ostream& out = options.json == "-" ? std::cerr : std::cout;
-    out << "Game folder: " << folder.string() << "\n";
+    out << "Game folder: " << folder.string()
+        << (temporary && !options.keepGameDir ? " (removed after the run; --keep-game-dir keeps it)" : "") << "\n";
 
     const sim::ControlKeys controls = sim::readControlKeys("Brushwatch/Brushwatch.ini");
     sim::Scenario scenario;
@@ -81,7 +142,19 @@ int run(const sim::Options& options) {
         std::cerr << "brushwatch-sim: " << e.what() << "\n";
         return 2;
     }
+    if ((scenario.settings || scenario.state) && !temporary) {
+        // The files of a real game folder are the player's own.
+        std::cerr << "brushwatch-sim: the scenario sets Brushwatch.ini or the state file, which would overwrite those "
+                     "in "
+                  << folder.string() << "; run it without --game-dir\n";
+        return 2;
+    }
+    sim::writeScenarioFiles(scenario, folder);
     const int frames = options.frames.value_or(scenario.frames);
+    if (options.at && *options.at >= frames) {
+        std::cerr << "brushwatch-sim: --at " << *options.at << " is past the last frame, " << frames - 1 << "\n";
+        return 2;
+    }
     const int captureFrame = options.at.value_or(scenario.screenshotFrame.value_or(frames - 1));
 
     sim::Host& host = sim::host();
@@ -120,6 +193,7 @@ int run(const sim::Options& options) {
         }
     }
     if (!screenshotFile.empty() && capture.frame >= 0) {
+        warnOfMissingGlyphs(capture);
         sim::writeScreenshot(capture.displayList, capture.map, screenshotFile);
         out << "Screenshot of frame " << capture.frame << ": " << screenshotFile.string() << "\n";
     }
@@ -136,6 +210,10 @@ int main(int argc, char** argv) {
     }
     if (options->printDefaultScenario) {
         std::cout << sim::defaultScenarioJson();
+        return 0;
+    }
+    if (options->printScenarioSchema) {
+        std::cout << sim::scenarioSchemaJson();
         return 0;
     }
     try {

@@ -11,6 +11,8 @@
 #include "catalogue/animal_type.h"
 #include "input/control.h"
 #include "platform/virtual_keys.h"
+#include "sim/json_schema.h"
+#include "sim/scenario_schema.h"
 
 namespace sim {
 namespace {
@@ -49,12 +51,20 @@ std::string lineAndColumn(std::string_view text, size_t offset) {
 
 class Parser {
 public:
-    Parser(const std::string& file, const ControlKeys& controls) : file_(file), controls_(controls) {}
+    Parser(const std::string& file, const ControlKeys& controls) : file_(file), controls_(&controls) {}
 
     Scenario parse(const json& root) {
-        expectObject(root, "", {"name", "description", "language", "frames", "screenshotFrame", "player", "peds",
-                                "events"});
+        expectObject(root, "", {"$schema", "name", "description", "language", "frames", "screenshotFrame", "player",
+                                "settings", "state", "peds", "events"});
         Scenario scenario;
+        if (root.contains("settings")) {
+            scenario.settings = iniText(root["settings"], "settings");
+            ownControls_ = controlKeysOfText(*scenario.settings);
+            controls_ = &ownControls_;
+        }
+        if (root.contains("state")) {
+            scenario.state = iniText(root["state"], "state");
+        }
         if (root.contains("name")) {
             scenario.name = text(root["name"], "name");
         }
@@ -121,6 +131,21 @@ private:
             fail(place, "expected a string");
         }
         return value.get<std::string>();
+    }
+
+    // An INI file's text: one string, or an array of its lines.
+    std::string iniText(const json& value, const std::string& place) const {
+        if (value.is_string()) {
+            return value.get<std::string>();
+        }
+        if (!value.is_array()) {
+            fail(place, "expected a string or an array of lines");
+        }
+        std::string lines;
+        for (size_t i = 0; i < value.size(); ++i) {
+            lines += text(value[i], element(place, i)) + "\n";
+        }
+        return lines;
     }
 
     bool boolean(const json& value, const std::string& place) const {
@@ -269,7 +294,7 @@ private:
         const json& key = value["key"];
         const std::string keyPlace = member(place, "key");
         input.label = key.is_string() ? key.get<std::string>() : key.dump();
-        if (const auto found = controls_.find(input.label); found != controls_.end()) {
+        if (const auto found = controls_->find(input.label); found != controls_->end()) {
             input.chord = found->second;
         } else if (fromName<Control>(input.label)) {
             fail(keyPlace, fmt::format("the control {} has no key in Brushwatch.ini's CONTROLS section", input.label));
@@ -361,7 +386,8 @@ private:
     }
 
     const std::string& file_;
-    const ControlKeys& controls_;
+    const ControlKeys* controls_;  // the scenario's own settings' keys, or the game folder's
+    ControlKeys ownControls_;
     std::map<std::string, size_t, std::less<>> pedIndex_;
     std::vector<std::optional<int>> leaveFrames_;
     int lastFrame_ = 0;
@@ -388,7 +414,13 @@ Scenario parseScenario(std::string_view text, const std::string& file, const Con
                             detail == std::string::npos ? "not valid JSON"
                                                         : "not valid JSON: " + message.substr(detail + 2));
     }
-    return Parser(file, controls).parse(root);
+    Scenario scenario = Parser(file, controls).parse(root);
+    // The schema documents the format; a scenario it does not describe must not run.
+    static const nlohmann::ordered_json schema = nlohmann::ordered_json::parse(scenarioSchemaJson());
+    if (const std::optional<SchemaViolation> violation = findSchemaViolation(schema, root)) {
+        throw ScenarioError(file, violation->place, violation->problem);
+    }
+    return scenario;
 }
 
 }  // namespace sim

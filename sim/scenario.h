@@ -71,12 +71,16 @@ struct Scenario {
     std::optional<int> screenshotFrame;
     bool playerPedExists = true;
     bool playerActive = true;
+    std::optional<std::string> settings;  // the text of Brushwatch/Brushwatch.ini for this run, if the scenario sets it
+    std::optional<std::string> state;     // the text of the state file for this run, if the scenario sets it
     std::vector<ScenarioPed> peds;
     std::vector<ScenarioEvent> events;  // in frame order
 };
 
-// Reads a scenario from JSON text. `file` names the source in errors; control
-// names in key events resolve through `controls`. Throws ScenarioError.
+// Reads a scenario from JSON text and checks it against the scenario schema
+// (sim/scenario.schema.json). `file` names the source in errors; control names
+// in key events resolve through the scenario's own settings, or through
+// `controls` when it has none. Throws ScenarioError.
 Scenario parseScenario(std::string_view json, const std::string& file, const ControlKeys& controls);
 
 }  // namespace sim

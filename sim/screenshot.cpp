@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "sim/text_font.h"
+
 namespace sim {
 namespace {
 
@@ -151,6 +153,8 @@ void drawMap(cairo_t* cr, const std::vector<MapMark>& marks) {
             cairo_arc(cr, x, y, 9, 0, 2 * std::numbers::pi);
             cairo_stroke(cr);
             // Names on the right half go to the left of their mark, so they stay on the map.
+            cairo_select_font_face(cr, fontFor(mark.blipName).family.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                                   CAIRO_FONT_WEIGHT_NORMAL);
             cairo_text_extents_t label;
             cairo_text_extents(cr, mark.blipName.c_str(), &label);
             cairo_move_to(cr, x > cx ? x - 12 - label.x_advance : x + 12, y + 4);
@@ -192,7 +196,7 @@ void drawSprite(cairo_t* cr, const DrawSprite& sprite) {
 
 void drawText(cairo_t* cr, const DisplayText& text) {
     const double scale = text.scaleY > 0 ? text.scaleY : 0.4;
-    cairo_select_font_face(cr, "Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, fontFor(text.text).family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, scale * kFontPixelsPerScale);
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);

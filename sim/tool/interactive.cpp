@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -154,6 +155,7 @@ std::string screen(int frame, const Host& host, const Report& report, const std:
 int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const ControlKeys& controls) {
     const RawTerminal terminal;
     std::string pending;
+    bool inputOpen = true;
     std::string message;
     std::string shown;
     int frame = 0;
@@ -173,6 +175,10 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
         // Wait out the frame, taking keys as they come.
         for (auto left = next - std::chrono::steady_clock::now(); left.count() > 0;
              left = next - std::chrono::steady_clock::now()) {
+            if (!inputOpen) {
+                std::this_thread::sleep_for(left);
+                break;
+            }
             timeval timeout{0, static_cast<suseconds_t>(std::chrono::duration_cast<std::chrono::microseconds>(left).count())};
             fd_set read;
             FD_ZERO(&read);
@@ -183,10 +189,16 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
             char bytes[64];
             const ssize_t count = ::read(STDIN_FILENO, bytes, sizeof bytes);
             if (count <= 0) {
-                return frame + 1;  // end of input
+                inputOpen = false;  // the keys already typed still play
+                continue;
             }
             pending.append(bytes, static_cast<size_t>(count));
         }
+        if (!inputOpen && pending.empty()) {
+            return frame + 1;
+        }
+        // One key per frame: the menu acts on one control per frame, so keys
+        // typed faster than the frames come wait their turn instead of merging.
         while (!pending.empty()) {
             const Input input = nextInput(pending);
             if (input == Input::Quit) {
@@ -196,10 +208,11 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
                 const auto binding = controls.find(control);
                 if (binding == controls.end()) {
                     message = fmt::format("{} has no key in Brushwatch.ini", control);
-                } else {
-                    sendKeyInput(host, binding->second, KeyAction::Tap);
-                    message.clear();
+                    continue;
                 }
+                sendKeyInput(host, binding->second, KeyAction::Tap);
+                message.clear();
+                break;
             }
         }
     }

@@ -24,14 +24,17 @@ void printUsage(std::ostream& out) {
     out << "usage: brushwatch-sim [options]\n"
            "  --scenario FILE           play this JSON scenario (default: the built-in one)\n"
            "  --print-default-scenario  print the built-in scenario and exit\n"
+           "  --print-scenario-schema   print the JSON Schema of scenarios and exit\n"
            "  --game-dir DIR            run in this game folder instead of a fresh temporary one\n"
+           "  --keep-game-dir           keep the fresh temporary game folder after the run\n"
            "  --module PATH             the plug-in to load (default: the one built with this simulator)\n"
            "  --frames N                run N frames instead of the scenario's count\n"
            "  --trace                   report every frame\n"
            "  --json FILE               also write the report as JSON (- for standard output)\n"
            "  --screenshot FILE.png     where to write the screenshot (default brushwatch-sim.png)\n"
            "  --no-screenshot           write no screenshot\n"
-           "  --at FRAME                the frame to picture (default: the scenario's choice, else the last)\n"
+           "  --at FRAME                the frame to picture, below the frame count (default: the scenario's\n"
+           "                            choice, else the last)\n"
            "  --interactive             drive the menu from the terminal: arrows, Enter, Backspace,\n"
            "                            F9 or m for the menu, q to quit\n";
 }
@@ -75,6 +78,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::ostream& errors)
             options.interactive = true;
         } else if (arg == "--print-default-scenario") {
             options.printDefaultScenario = true;
+        } else if (arg == "--print-scenario-schema") {
+            options.printScenarioSchema = true;
+        } else if (arg == "--keep-game-dir") {
+            options.keepGameDir = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {

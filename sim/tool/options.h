@@ -17,7 +17,9 @@ struct Options {
     std::filesystem::path screenshot;  // empty: no screenshot
     std::optional<int> at;             // the frame to picture; default the scenario's choice, else the last
     bool interactive = false;
+    bool keepGameDir = false;  // keep the temporary game folder after the run
     bool printDefaultScenario = false;
+    bool printScenarioSchema = false;
     bool help = false;
 };
 

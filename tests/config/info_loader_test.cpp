@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,42 @@ TEST_F(InfoLoader, DisplayNamesComeFromTheLanguageFile) {
         EXPECT_TRUE(logged(level::trace, std::string("Read key CA_BIRD in section LANG in language file "
                                                      "Brushwatch/Langs/test.ini: ") +
                                              row.birdName));
+    }
+}
+
+// An editor that saves in Latin-1 or an ANSI code page breaks every accented
+// name. The start warns once for the file, whatever the number of such names,
+// and shows the names as read.
+TEST_F(InfoLoader, LanguageFileNotInUtf8GivesOneWarningNamingTheFile) {
+    struct Case {
+        const char* name;
+        std::string language;
+        std::string mammalName;
+        size_t warnings;
+    };
+    const Case cases[]{
+        {"UTF-8", "[LANG]\r\nCA_MAMMAL = Mammif\xC3\xA8res\r\nCA_BIRD = Oiseaux\r\n", "Mammif\xC3\xA8res", 0},
+        {"Latin-1", "[LANG]\r\nCA_MAMMAL = Mammif\xE8res\r\nCA_DEER = Cerf \xE9laphe\r\nCA_BIRD = Oiseaux\r\n",
+         "Mammif\xE8res", 1},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder rowFolder;
+        writeSettingsIn(rowFolder, "logLevel = trace\r\nlangFilePath = Brushwatch/Langs/fr.ini\r\n");
+        rowFolder.write("Brushwatch/Langs/fr.ini", row.language);
+        log.clear();
+
+        IniOptions options(kSettingsFile);
+        const auto roots = loadInfos(options);
+
+        EXPECT_EQ(findInfo(roots, "CA_MAMMAL")->getName(), row.mammalName);
+        const auto lines = log.lines();
+        const auto warnings = std::ranges::count(lines, level::warn, &LogLine::level);
+        EXPECT_EQ(static_cast<size_t>(warnings), row.warnings);
+        if (row.warnings > 0) {
+            EXPECT_TRUE(logged(level::warn, "Language file Brushwatch/Langs/fr.ini is not UTF-8 (first at CA_MAMMAL), so "
+                                            "names show broken characters. Save the file as UTF-8."));
+        }
     }
 }
 

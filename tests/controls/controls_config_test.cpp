@@ -137,9 +137,11 @@ TEST(ControlsConfig, ShippedSettingsBindEveryControlWithoutComplaint) {
     CSimpleIniA ini(true, true, false);
     ASSERT_EQ(ini.LoadFile(BW_DATA_DIR "/Brushwatch.ini"), SI_OK);
     LogCapture log;
-    const auto [bindings, problems] = readControls(ini);
+    const ControlsReading reading = readControls(ini);
+    const std::vector<ControlBinding>& bindings = reading.bindings;
     EXPECT_EQ(log.lines(), std::vector<LogLine>{});
-    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(reading.problems.empty());
+    EXPECT_EQ(reading.lines.size(), bindings.size());
     for (const auto& member : members<Control>()) {
         SCOPED_TRACE(member.name);
         EXPECT_TRUE(std::ranges::any_of(bindings, [&](const ControlBinding& b) { return b.control == member.value; }));

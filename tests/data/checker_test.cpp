@@ -278,9 +278,81 @@ TEST(Checker, PrintsEachFindingWithFileLineProblemAndFix) {
     runChecker({"Brushwatch.ini"}, out, err);
 
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
-              std::string("Brushwatch.ini:11: Unkown control instruction in ini file: MENUE. ") + kValidNames +
+              std::string("Brushwatch.ini:11: error: Unkown control instruction in ini file: MENUE. ") + kValidNames +
                   ". Use one of these names, in upper case, with CTRL_, ALT_ or SHIFT_ in front if a modifier must "
                   "be held.");
+}
+
+// The lines the checker prints for `args`, without the summaries.
+std::vector<std::string> printedFindings(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    runChecker(args, out, err);
+    std::vector<std::string> lines;
+    std::istringstream printed(out.str() + err.str());
+    for (std::string line; std::getline(printed, line);) {
+        if (line.find(" errors, ") == std::string::npos && line.find(" error, ") == std::string::npos &&
+            !line.ends_with("no problems found")) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// Mistakes that leave the menu unusable or stop the plug-in at start-up, in a
+// game folder's Brushwatch/Brushwatch.ini, each printed as the player sees it.
+TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
+    struct Case {
+        const char* name;
+        std::string general;   // lines 2 and on of [GENERAL], after logLevel
+        std::string controls;  // lines after the CONTROLS header
+        std::vector<std::string> printed;  // each finding's line starts with one, in order
+    };
+    const std::string file = "Brushwatch/Brushwatch.ini";
+    const std::vector<Case> cases{
+        {"one key on two controls", "", std::string(kBindings) + "MENU=13\n",
+         {file + ":11: error: Enter (0x0D) gives both SELECT (line 5) and MENU (line 11), and an open menu acts on "
+                 "SELECT only. Give MENU a key of its own."}},
+        {"one key on two controls, one with a modifier", "", std::string(kBindings) + "CTRL_MENU=0x0D\n",
+         {file + ":11: error: Ctrl+Enter (0x0D) gives both SELECT (line 5) and MENU (line 11)"}},
+        {"one key, modifiers that never meet alone", "",
+         "MENU=0x78\nCTRL_SELECT=13\nALT_CANCEL=13\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n", {}},
+        {"one control twice on one key", "", std::string(kBindings) + "SELECT=0x0D\n", {}},
+        {"a key name for a code", "", "MENU=F9\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
+         {file + ":4: error: Invalid Key value in ini for key \"MENU\": -1; \"F9\" is a key name, but Brushwatch reads "
+                 "only key codes, so MENU has no key and the menu cannot be opened. Write MENU=0x78 for F9."}},
+        {"a key name beside a code", "", std::string(kBindings) + "UP=Up arrow\n",
+         {file + ":11: error: Invalid Key value in ini for key \"UP\": -1; \"Up arrow\" is a key name, but "
+                 "Brushwatch reads only key codes. Write UP=0x26 for Up arrow."}},
+        {"a language file that is not there", "langFilePath=Brushwatch/Langs/xx.ini\n", kBindings,
+         {file + ":3: error: Failed to load the language file Brushwatch/Langs/xx.ini (there is no such file in the "
+                 "game folder "}},
+        {"a language file that is there", "langFilePath=Brushwatch\\Langs\\fr.ini\n", kBindings, {}},
+        {"an unset variable in the state path", "stateFilePath=%BW_UNSET_FOR_THE_CHECKER%\\state.ini\n", kBindings,
+         {file + ":3: warning: %BW_UNSET_FOR_THE_CHECKER% in stateFilePath is not set on this computer, so "
+                 "Brushwatch keeps it as written and saves the filters to %BW_UNSET_FOR_THE_CHECKER%"}},
+        {"a set variable in the state path", "stateFilePath=%PATH%\\state.ini\n", kBindings, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write("Brushwatch/Langs/fr.ini", "[GENERAL]\nLOCALE=fr\n");
+        folder.write(file, "[GENERAL]\nlogLevel=info\n" + row.general + "[CONTROLS]\n" + row.controls);
+        const std::vector<std::string> printed = printedFindings({file});
+        ASSERT_EQ(printed.size(), row.printed.size()) << (printed.empty() ? "" : printed[0]);
+        for (size_t i = 0; i < printed.size(); ++i) {
+            EXPECT_TRUE(printed[i].starts_with(row.printed[i])) << printed[i];
+        }
+    }
+}
+
+TEST(Checker, SaysAFolderIsNoFile) {
+    GameFolder folder;
+    folder.write("Brushwatch/Brushwatch.ini", kGeneral + kAllBound);
+
+    EXPECT_EQ(printedFindings({"Brushwatch"}),
+              std::vector<std::string>{"Brushwatch: error: this is a folder, not a file. Name the files in it, such as "
+                                       "Brushwatch/Brushwatch.ini or Brushwatch/Langs/fr.ini."});
 }
 
 }  // namespace

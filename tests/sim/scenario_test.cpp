@@ -93,6 +93,20 @@ TEST(Scenario, BadScenarioNamesFilePlaceAndProblem) {
     }
 }
 
+TEST(Scenario, OwnSettingsBindTheKeysOfItsEvents) {
+    const sim::Scenario scenario = sim::parseScenario(R"({
+        "settings": ["[CONTROLS]", "ALT_MENU=0x72"],
+        "state": "[CATEGORY_RARITY]\nCA_BIRD = 7\n",
+        "events": [{"frame": 1, "key": "MENU"}]})",
+                                                      "own.json", kControls);
+    EXPECT_EQ(scenario.settings, "[CONTROLS]\nALT_MENU=0x72\n");
+    EXPECT_EQ(scenario.state, "[CATEGORY_RARITY]\nCA_BIRD = 7\n");
+    const auto& menu = std::get<sim::KeyInput>(scenario.events[0].action);
+    EXPECT_EQ(menu.chord.key, 0x72u);
+    EXPECT_TRUE(menu.chord.alt);
+    EXPECT_FALSE(menu.chord.ctrl);  // the game folder's binding no longer counts
+}
+
 TEST(Scenario, DefaultScenarioPlaysWithTheShippedKeyBindings) {
     const sim::ControlKeys shipped = sim::readControlKeys(BW_DATA_DIR "/Brushwatch.ini");
     EXPECT_EQ(shipped.at("MENU").key, 0x78u);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/screenshot.h"
+#include "sim/text_font.h"
 #include "tests/support/game_folder.h"
 
 namespace {
@@ -45,6 +46,44 @@ TEST(Screenshot, TitleBarShowsInItsColourWhereTheMenuDrawsIt) {
 
     sim::writeScreenshot(list, map, folder.path() / "shot.png");
     EXPECT_GT(std::filesystem::file_size(folder.path() / "shot.png"), 0u);
+}
+
+// The pixels of the screen's top left 0.3 x 0.1 with a menu row's text drawn there.
+std::vector<uint32_t> rowPixels(const std::string& name) {
+    const std::vector<sim::DrawCommand> list{sim::DisplayText{0.01f, 0.02f, name, 0.0f, 0.4f, {255, 255, 255, 255}}};
+    const sim::Surface surface = sim::renderScreen(list, {});
+    std::vector<uint32_t> pixels;
+    for (double x = 0.0; x < 0.3; x += 0.0005) {
+        for (double y = 0.0; y < 0.1; y += 0.001) {
+            const sim::Rgba8 pixel = pixelAt(surface.get(), x, y);
+            pixels.push_back(uint32_t(pixel.r) << 16 | uint32_t(pixel.g) << 8 | pixel.b);
+        }
+    }
+    return pixels;
+}
+
+// Without a font for their script, names are drawn as the same empty boxes:
+// two different names in Japanese, Korean or Chinese must come out different,
+// and differ from no text at all.
+TEST(Screenshot, AsianNamesAreDrawnWithGlyphsNotBoxes) {
+    const struct {
+        const char* script;
+        const char* name;
+        const char* other;
+    } cases[] = {
+        {"Japanese", "\xE3\x82\xA2\xE3\x83\xA1\xE3\x83\xAA\xE3\x82\xAB\xE3\x82\xAF\xE3\x83\xAD\xE3\x82\xAF\xE3\x83\x9E",  // アメリカクロクマ
+         "\xE3\x82\xA2\xE3\x83\xA1\xE3\x83\xAA\xE3\x82\xAB\xE3\x82\xA2\xE3\x82\xAB\xE3\x82\xB7\xE3\x82\xAB"},  // アメリカアカシカ
+        {"Korean", "\xEA\xB3\xB0", "\xEC\x83\x88"},                 // 곰, 새
+        {"Chinese", "\xE7\x86\x8A", "\xE9\xB9\xBF"},                // 熊, 鹿
+    };
+    const std::vector<uint32_t> empty = rowPixels("");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.script);
+        EXPECT_TRUE(sim::fontFor(row.name).complete) << "no installed font has the glyphs: run scripts/setup.sh";
+        const std::vector<uint32_t> name = rowPixels(row.name);
+        EXPECT_NE(name, empty);
+        EXPECT_NE(name, rowPixels(row.other));
+    }
 }
 
 }  // namespace

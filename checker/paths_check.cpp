@@ -1,0 +1,105 @@
+#include "checker/paths_check.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "config/ini_file.h"
+#include "config/settings_file.h"
+#include "config/silent_log.h"
+#include "platform/environment.h"
+#include "platform/narrow_path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kGeneral = "GENERAL";
+
+// The line the plug-in reads `key` from: with several, the first.
+int lineOf(const IniScan& scan, std::string_view key) {
+    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGeneral);
+    const auto found =
+        std::ranges::find_if(entries, [key](const IniEntryLine* entry) { return sameIniName(entry->key, key); });
+    return found == entries.end() ? sectionLine(scan, kGeneral) : (*found)->line;
+}
+
+// Where the plug-in stands when it runs: the game folder.
+fs::path gameFolder(const fs::path& settingsPath) {
+    const fs::path folder = fs::absolute(settingsPath).parent_path();
+    return sameIniName(folder.filename().string(), "Brushwatch") ? folder.parent_path() : fs::current_path();
+}
+
+void checkLanguageFile(const CSimpleIniA& document, const IniScan& scan, const fs::path& settingsPath,
+                       std::vector<Finding>& findings) {
+    const std::optional<fs::path> configured = configuredLanguageFile(document);
+    if (!configured) {
+        return;
+    }
+    const fs::path game = gameFolder(settingsPath);
+    CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+    const IniFileLoad load = [&] {
+        const SilentLog quiet;
+        return loadIniFile(language, configured->is_absolute() ? *configured : game / *configured);
+    }();
+    if (load.status == IniFileStatus::Loaded) {
+        return;
+    }
+    const std::string reason = load.status == IniFileStatus::Missing
+                                   ? (configured->is_absolute() ? std::string("there is no such file")
+                                                                : fmt::format("there is no such file in the game "
+                                                                              "folder {}",
+                                                                              narrowPath(game)))
+                                   : load.reason;
+    findings.push_back({Severity::Error, lineOf(scan, "langFilePath"),
+                        fmt::format("Failed to load the language file {} ({}), so Brushwatch stops at start-up",
+                                    narrowPath(*configured), reason),
+                        "Correct langFilePath (a relative path starts in the game folder), or delete the line so "
+                        "that the game's language chooses the file."});
+}
+
+// The %NAME% references of `text` that the system leaves as written: no such variable is set.
+std::vector<std::string> unsetVariables(const std::string& text) {
+    std::vector<std::string> unset;
+    size_t position = 0;
+    for (;;) {
+        const size_t open = text.find('%', position);
+        const size_t close = open == std::string::npos ? std::string::npos : text.find('%', open + 1);
+        if (close == std::string::npos) {
+            return unset;
+        }
+        const std::string reference = text.substr(open, close - open + 1);
+        if (reference.size() > 2 && expandEnvironment(pathFromNarrow(reference)) == pathFromNarrow(reference)) {
+            unset.push_back(reference);
+        }
+        position = close + 1;
+    }
+}
+
+void checkStateFile(const CSimpleIniA& document, const IniScan& scan, std::vector<Finding>& findings) {
+    const char* configured = document.GetValue(kGeneral, "stateFilePath", nullptr);
+    if (configured == nullptr) {
+        return;
+    }
+    for (const std::string& reference : unsetVariables(configured)) {
+        findings.push_back({Severity::Warning, lineOf(scan, "stateFilePath"),
+                            fmt::format("{} in stateFilePath is not set on this computer, so Brushwatch keeps it as "
+                                        "written and saves the filters to {}",
+                                        reference, narrowPath(configuredStateFile(document))),
+                            "Check the spelling against a variable Windows sets, such as %APPDATA%, %LOCALAPPDATA% "
+                            "or %USERPROFILE%, or write the folder out."});
+    }
+}
+
+}  // namespace
+
+std::vector<Finding> checkConfiguredPaths(const CSimpleIniA& document, const IniScan& scan,
+                                          const fs::path& settingsPath) {
+    std::vector<Finding> findings;
+    checkLanguageFile(document, scan, settingsPath, findings);
+    checkStateFile(document, scan, findings);
+    return findings;
+}

@@ -1,0 +1,21 @@
+// The checks of the paths that the settings file's GENERAL section names: a
+// language file that is not there stops Brushwatch at start-up, and an
+// environment variable that is not set stays in the state file's path as
+// written.
+//
+// The settings check calls it.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "checker/finding.h"
+#include "checker/ini_scan.h"
+#include "platform/simple_ini.h"
+
+// `document` is the file at `settingsPath` as the plug-in loads its settings;
+// `scan` the same file's lines. Relative paths start in the game folder: the
+// folder above the Brushwatch folder that holds the settings, or the current
+// folder when the settings stand elsewhere.
+std::vector<Finding> checkConfiguredPaths(const CSimpleIniA& document, const IniScan& scan,
+                                          const std::filesystem::path& settingsPath);

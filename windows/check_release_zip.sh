@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The release zip as a player gets it: packed from the Windows build into a
+# folder of its own, unpacked, its text files checked for CR LF line ends and
+# README.txt for the version, and the packed brushwatch-check.exe run under
+# Wine on the packed files (clean: exit 0, no error or warning) and on a copy
+# with a mistake (exit 1, the mistake on its line).
+#
+# usage: check_release_zip.sh WINE_PREFIX WINDOWS_BUILD_DIR VERSION
+set -euo pipefail
+
+wine_prefix=$1
+windows_build=$(realpath "$2")
+version=$3
+here=$(dirname "$(realpath "$0")")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+cpack --config "$windows_build/CPackConfig.cmake" -B "$work/pack" > "$work/cpack.log" || {
+    cat "$work/cpack.log"
+    fail "cpack could not pack the zip"
+}
+zip="$work/pack/Brushwatch-$version.zip"
+[ -f "$zip" ] || fail "no $zip"
+mkdir "$work/game"
+(cd "$work/game" && cmake -E tar xf "$zip")
+cd "$work/game"
+echo "The zip holds:"
+find . -type f | sort
+
+for file in Brushwatch.asi Brushwatch/brushwatch-check.exe Brushwatch/Brushwatch.ini Brushwatch/Langs/en.ini \
+    README.txt; do
+    [ -f "$file" ] || fail "the zip has no $file"
+done
+[ -e Brushwatch/state.ini ] && fail "the zip holds a state file"
+while IFS= read -r -d '' file; do
+    # A line whose last character is not CR ended in a bare LF.
+    if grep -q -E $'(^|[^\r])$' "$file"; then
+        fail "$file has lines that end in LF alone"
+    fi
+done < <(find . \( -name '*.ini' -o -name '*.txt' \) -print0)
+grep -q "Brushwatch $version" README.txt || fail "README.txt does not name version $version"
+
+check() {
+    "$here/run_under_wine.sh" "$wine_prefix" wine Brushwatch/brushwatch-check.exe "$@"
+}
+
+status=0
+check Brushwatch/Brushwatch.ini Brushwatch/Langs/*.ini > "$work/clean.txt" || status=$?
+cat "$work/clean.txt"
+[ "$status" -eq 0 ] || fail "the packed checker exits $status on the packed files"
+grep -q -E ': (error|warning): ' "$work/clean.txt" && fail "the packed checker finds problems in the packed files"
+
+cp Brushwatch/Brushwatch.ini "$work/shipped.ini"
+printf 'MENU=0x0D\r\n' >> Brushwatch/Brushwatch.ini
+status=0
+check Brushwatch/Brushwatch.ini > "$work/broken.txt" || status=$?
+cat "$work/broken.txt"
+[ "$status" -eq 1 ] || fail "the packed checker exits $status on a file with a mistake"
+line=$(wc -l < "$work/shipped.ini")
+grep -q -F "Brushwatch/Brushwatch.ini:$((line + 1)): error: Enter (0x0D) gives both" "$work/broken.txt" ||
+    fail "the packed checker does not name the mistake on line $((line + 1))"
+echo "The release zip is complete, in CR LF, and its checker works under Wine."
