@@ -86,7 +86,9 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
 }
 
 IniOptions::~IniOptions() {
-    waitForDisk();
+    // It may be destroyed where no new thread can start (in DllMain, as the
+    // module unloads): finish rather than wait for the worker.
+    diskSync_.finish();
     reportDiskFailures();
 }
 

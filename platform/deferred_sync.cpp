@@ -7,12 +7,21 @@
 #include "platform/file_io.h"
 #include "platform/narrow_path.h"
 
-DeferredSync::~DeferredSync() {
-    drain();
-    if (thread_.joinable()) {
-        thread_.join();
+DeferredSync::~DeferredSync() { finish(); }
+
+void DeferredSync::finish() {
+    worker_.finish();
+    bool left = false;
+    {
+        const std::lock_guard lock(mutex_);
+        left = running_;
+    }
+    if (left) {
+        run();
     }
 }
+
+void DeferredSync::runOn(void* self) { static_cast<DeferredSync*>(self)->run(); }
 
 std::unique_lock<std::mutex> DeferredSync::holdFiles() { return std::unique_lock(files_); }
 
@@ -40,14 +49,8 @@ void DeferredSync::schedule(const std::filesystem::path& path, const std::filesy
     if (running_) {
         return;
     }
-    // A finished thread is still joinable; it has nothing left to do but return.
-    if (thread_.joinable()) {
-        thread_.join();
-    }
     running_ = true;
-    try {
-        thread_ = std::thread(&DeferredSync::run, this);
-    } catch (const std::system_error&) {
+    if (!worker_.submit()) {
         // Without a thread to spare, durability still comes first.
         lock.unlock();
         run();

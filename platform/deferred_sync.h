@@ -3,22 +3,24 @@
 // game's thread never waits for the disk: a sync can take 10 ms, more than
 // half a frame, and freeing a file's blocks a few ms on some file systems.
 //
-// IniOptions owns one for the state file. The thread starts when there is
-// work and ends when none is left; the destructor finishes the work and joins
-// it, so no thread of the plug-in outlives its owner, and with it the module.
+// IniOptions owns one for the state file. The work runs on a Worker when
+// there is some, until none is left; finishing waits for a run under way and
+// does what is left on the caller's thread, so no work of the plug-in outlives
+// its owner, and with it the module.
 #pragma once
 
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "platform/worker.h"
 
 class DeferredSync {
 public:
     DeferredSync() = default;
-    // Finishes what is scheduled and joins the thread.
+    // Calls finish.
     ~DeferredSync();
     DeferredSync(const DeferredSync&) = delete;
     DeferredSync& operator=(const DeferredSync&) = delete;
@@ -37,10 +39,15 @@ public:
     // Waits until everything scheduled is on the disk.
     void drain();
 
+    // Does what is scheduled, waiting for the worker's run under way and
+    // taking over a run it had not begun: safe where the worker cannot start.
+    void finish();
+
     // The syncs that failed since the last call, as "path: reason", oldest first.
     std::vector<std::string> takeFailures();
 
 private:
+    static void runOn(void* self);
     void run();
 
     std::mutex files_;  // held while a file is synced or replaced
@@ -49,6 +56,6 @@ private:
     std::vector<std::filesystem::path> retired_;  // names to remove, oldest first
     std::vector<std::filesystem::path> pending_;  // files to sync, oldest first
     std::vector<std::string> failures_;
-    bool running_ = false;  // the thread is at work, or about to start
-    std::thread thread_;
+    bool running_ = false;  // the worker is at work, or about to start
+    Worker worker_{&DeferredSync::runOn, this};  // last: it finishes before the members it works on go
 };
