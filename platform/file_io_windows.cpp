@@ -48,10 +48,21 @@ UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& err
 }
 
 std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) == 0) {
-        return lastError();
+    // Another copy of the game may be pushing the file to the disk at this
+    // moment, which holds it open for a few ms, and Windows replaces no open
+    // file: try again for a little while before calling it a failure. (A
+    // read-only file, the other cause of this error, is refused before.)
+    constexpr int kAttempts = 5;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) {
+            return {};
+        }
+        const DWORD error = GetLastError();
+        if (attempt == kAttempts || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
+            return std::error_code(static_cast<int>(error), std::system_category());
+        }
+        Sleep(10);
     }
-    return {};
 }
 
 // NTFS frees a replaced file's clusters without waiting for the disk, so
