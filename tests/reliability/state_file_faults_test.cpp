@@ -7,12 +7,15 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "catalogue/animal_type.h"
 #include "tests/support/file_faults.h"
@@ -31,6 +34,16 @@ constexpr const char* kWriteError = "! Check your file priviliges or configure a
 const std::string kBullfrogKey = "ANIMAL_RARITY/" + std::to_string(toValue(AnimalType::AT_BULLFROG));
 
 void writePlainFile(const fs::path& path) { std::ofstream(path) << "not a directory"; }
+
+// Removes `folder` as a player would, once the plug-in's disk work lets go of
+// the file in it: Windows removes no file that is open.
+void removeFolder(const fs::path& folder) {
+    std::error_code error;
+    for (int attempt = 0; attempt < 100 && fs::remove_all(folder, error) == static_cast<std::uintmax_t>(-1); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(fs::exists(folder)) << error.message();
+}
 
 int32_t addBullfrog(sim::World& world) {
     sim::Ped frog;
@@ -80,19 +93,19 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
 #endif
     const Fault faults[] = {
         {"state directory removed while running", "logLevel = info\r\nstateFilePath = Saves/state.ini\r\n",
-         "Saves/state.ini", [] { fs::remove_all("Saves"); }, [] {},
+         "Saves/state.ini", [] { removeFolder("Saves"); }, [] {},
          "Savefile directory Saves does not exist, creating it", false},
         {"plain file in place of the state directory", "logLevel = info\r\nstateFilePath = Saves/state.ini\r\n",
          "Saves/state.ini",
          [] {
-             fs::remove_all("Saves");
+             removeFolder("Saves");
              writePlainFile("Saves");
          },
          [] { fs::remove("Saves"); }, kWriteError, false},
         {"plain file in place of a parent of the state directory",
          "logLevel = info\r\nstateFilePath = Saves/deep/state.ini\r\n", "Saves/deep/state.ini",
          [] {
-             fs::remove_all("Saves");
+             removeFolder("Saves");
              writePlainFile("Saves");
          },
          [] { fs::remove("Saves"); }, kWriteError, false},
