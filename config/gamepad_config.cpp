@@ -1,0 +1,164 @@
+#include "config/gamepad_config.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+#include <spdlog/spdlog.h>
+
+#include "config/ini_options.h"
+
+namespace {
+
+constexpr const char* kSection = "GAMEPAD";
+constexpr const char* kEnabled = "enabled";
+constexpr const char* kHoldBack = "holdBack";
+constexpr const char* kHeldBackAction = "HOLD_BACK";
+// Between the two actions of the MENU chord: "held + pressed".
+constexpr char kChordJoin = '+';
+constexpr std::array kSwitches{kEnabled, kHoldBack};
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// An action name as the game's scripts write one: INPUT_ and then letters,
+// digits and underscores, in upper case.
+bool isActionName(std::string_view name) {
+    constexpr std::string_view kPrefix = "INPUT_";
+    return name.size() > kPrefix.size() && name.starts_with(kPrefix) &&
+           std::ranges::all_of(name, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+class Reader {
+public:
+    explicit Reader(const CSimpleIniA& settings) : settings_(settings) {}
+
+    GamepadReading read() && {
+        if (!switchOn(kEnabled, false)) {
+            return std::move(reading_);
+        }
+        PadBindings pad;
+        const bool holdBack = switchOn(kHoldBack, true);
+        CSimpleIniA::TNamesDepend keys;
+        settings_.GetAllKeys(kSection, keys);
+        for (const CSimpleIniA::Entry& key : keys) {
+            readKey(key.pItem, holdBack, pad);
+        }
+        reading_.pad = std::move(pad);
+        return std::move(reading_);
+    }
+
+private:
+    void report(GamepadProblem problem) {
+        spdlog::error("{}", messageOf(problem));
+        reading_.problems.push_back(std::move(problem));
+    }
+
+    // A 0 or 1 setting; `fallback` when it is missing or has another value.
+    bool switchOn(const char* key, bool fallback) {
+        const char* value = settings_.GetValue(kSection, key, nullptr);
+        if (value == nullptr) {
+            return fallback;
+        }
+        if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0) {
+            report({GamepadProblem::Kind::InvalidSwitch, key, value});
+            return fallback;
+        }
+        return value[0] == '1';
+    }
+
+    // The action `text` names, or none after reporting it under `key`.
+    std::optional<PadAction> action(const char* key, std::string_view text) {
+        const std::string name(trimmed(text));
+        if (!isActionName(name)) {
+            report({GamepadProblem::Kind::UnknownAction, key, name});
+            return std::nullopt;
+        }
+        return padActionHash(name.c_str());
+    }
+
+    void readMenuChord(const char* key, std::string_view value, PadBindings& pad) {
+        const size_t join = value.find(kChordJoin);
+        const std::string_view pressed = join == std::string_view::npos ? value : value.substr(join + 1);
+        const std::optional<PadAction> press = action(key, pressed);
+        std::optional<PadAction> hold = PadAction{0};
+        if (join != std::string_view::npos) {
+            hold = action(key, value.substr(0, join));
+        }
+        if (press && hold) {
+            pad.menuHold = *hold;
+            pad.menuPress = *press;
+        }
+    }
+
+    void readKey(const char* key, bool holdBack, PadBindings& pad) {
+        if (std::ranges::any_of(kSwitches, [key](const char* known) { return sameName(key, known); })) {
+            return;
+        }
+        CSimpleIniA::TNamesDepend values;
+        settings_.GetAllValues(kSection, key, values);
+        values.sort(CSimpleIniA::Entry::LoadOrder());
+        const std::optional<Control> control = fromName<Control>(key);
+        const bool heldBackList = std::strcmp(key, kHeldBackAction) == 0;
+        if (!control && !heldBackList) {
+            report({GamepadProblem::Kind::UnknownKey, key, values.front().pItem});
+            return;
+        }
+        for (const CSimpleIniA::Entry& value : values) {
+            if (control == Control::MENU) {
+                readMenuChord(key, value.pItem, pad);
+            } else if (const std::optional<PadAction> read = action(key, value.pItem); read && control) {
+                pad.bindings.push_back({*control, *read});
+            } else if (read && holdBack) {
+                pad.heldBack.push_back(*read);
+            }
+        }
+    }
+
+    const CSimpleIniA& settings_;
+    GamepadReading reading_;
+};
+
+std::string validKeys() {
+    std::string names = "enabled, holdBack, HOLD_BACK";
+    for (const auto& member : members<Control>()) {
+        names += ", ";
+        names += member.name;
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string messageOf(const GamepadProblem& problem) {
+    switch (problem.kind) {
+        case GamepadProblem::Kind::UnknownKey:
+            return fmt::format("Unknown key {} in the GAMEPAD section of the ini file. Valid keys are: {}", problem.key,
+                               validKeys());
+        case GamepadProblem::Kind::UnknownAction:
+            return fmt::format("Invalid controller action in ini for key \"{}\": \"{}\". Use an action name such as "
+                               "INPUT_GAME_MENU_ACCEPT",
+                               problem.key, problem.value);
+        case GamepadProblem::Kind::InvalidSwitch:
+            return fmt::format("Invalid value in ini for key \"{}\" in the GAMEPAD section: \"{}\". Use 1 or 0",
+                               problem.key, problem.value);
+    }
+    return {};
+}
+
+GamepadReading readGamepad(const CSimpleIniA& settings) { return Reader(settings).read(); }
+
+std::optional<PadBindings> loadGamepad(const IniOptions& options) { return readGamepad(options.settings()).pad; }

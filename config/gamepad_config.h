@@ -1,0 +1,44 @@
+// Reads the controller settings from the settings file's GAMEPAD section.
+//
+// Called once at start-up while the plug-in's state is built. Without the
+// section, or with enabled=0, the controller stays off and no frame makes a
+// native call for it. The checker reads the same section through readGamepad.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/pad_bindings.h"
+#include "platform/simple_ini.h"
+
+class IniOptions;
+
+// A line of the GAMEPAD section that Brushwatch cannot use, as it is logged.
+struct GamepadProblem {
+    enum class Kind {
+        UnknownKey,     // the key names no setting of the section
+        UnknownAction,  // the value names no control action (INPUT_...)
+        InvalidSwitch,  // enabled or holdBack is neither 0 nor 1
+    };
+    Kind kind;
+    std::string key;    // as the file spells it
+    std::string value;  // as written
+
+    friend bool operator==(const GamepadProblem&, const GamepadProblem&) = default;
+};
+
+struct GamepadReading {
+    std::optional<PadBindings> pad;        // none: the controller stays off
+    std::vector<GamepadProblem> problems;  // in the order logged
+};
+
+// The text the loader logs for `problem`.
+std::string messageOf(const GamepadProblem& problem);
+
+// The controller settings of a settings document; logs each problem as it
+// meets it. A line with a problem is left out; the rest still count.
+GamepadReading readGamepad(const CSimpleIniA& settings);
+
+// The controller settings of the document `options` keeps, as readGamepad reads them.
+std::optional<PadBindings> loadGamepad(const IniOptions& options);
