@@ -2,15 +2,19 @@
 
 #include <spdlog/spdlog.h>
 
-#include "input/control_input.h"
-#include "state/plugin_state.h"
 #include "host/host.h"
+#include "input/control_input.h"
+#include "input/pad_input.h"
 #include "menu/category_menu.h"
 #include "menu/menu_tick.h"
+#include "state/plugin_state.h"
 #include "tracking/tracker.h"
 
 void runFrame(PluginState& state) {
     ControlSet controls = pollControls(state.controlBindings);
+    if (state.padBindings) {
+        controls |= pollPad(*state.padBindings, isMenuOpen(state.menuStack));
+    }
     if (!isMenuOpen(state.menuStack) && controls.contains(Control::MENU)) {
         spdlog::info("Menu Opened");
         // The menu just opened must not take this press as its own MENU and close again.

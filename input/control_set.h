@@ -15,6 +15,11 @@ public:
     void erase(Control control) { bits_ &= ~bit(control); }
     bool contains(Control control) const { return (bits_ & bit(control)) != 0; }
     bool empty() const { return bits_ == 0; }
+    // Adds every control of `other`.
+    ControlSet& operator|=(ControlSet other) {
+        bits_ |= other.bits_;
+        return *this;
+    }
 
     // The lowest control in the set, the one a menu acts on; only valid when not empty.
     Control lowest() const { return static_cast<Control>(std::countr_zero(bits_)); }

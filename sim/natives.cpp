@@ -114,6 +114,18 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
               *slot = 0;
           }}},
         {0xfd340785adf8cfb7, {"getHashKey", 1, [](Host&, A a, R r) { answer(r, hashKey(asText(a[0]))); }}},
+        // Controller
+        {0xfe99b66d079cf6bc,
+         {"disableControlAction", 3, [](Host& h, A a, R) { h.world.pad.disable(asHash(a[1])); }}},
+        {0x580417101ddb492f,
+         {"isControlJustPressed", 2, [](Host& h, A a, R r) { answer(r, h.world.pad.justPressed(asHash(a[1]), false)); }}},
+        {0xf3a21bcd95725a4a,
+         {"isControlPressed", 2, [](Host& h, A a, R r) { answer(r, h.world.pad.pressed(asHash(a[1]), false)); }}},
+        {0x91aef906bca88877,
+         {"isDisabledControlJustPressed", 2,
+          [](Host& h, A a, R r) { answer(r, h.world.pad.justPressed(asHash(a[1]), true)); }}},
+        {0xe2587f8cbbd87b1d,
+         {"isDisabledControlPressed", 2, [](Host& h, A a, R r) { answer(r, h.world.pad.pressed(asHash(a[1]), true)); }}},
         // Drawing
         {0x405224591df02025,
          {"drawRectangle", 10,

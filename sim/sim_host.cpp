@@ -21,6 +21,7 @@ const std::string& Host::scriptError() const {
 
 void Host::beginFrame() {
     ++frames_;
+    world.pad.beginFrame();
     calls_.clear();
     displayList_.clear();
     frameTexts_.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/native.h"
+#include "sim/pad.h"
 
 namespace sim {
 
@@ -42,6 +43,7 @@ struct Player {
 class World {
 public:
     Player player;
+    Pad pad;
     int32_t gameLanguage = 0;
 
     // Adds a ped at the end of the enumeration order and returns its handle.

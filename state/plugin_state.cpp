@@ -3,12 +3,16 @@
 #include <spdlog/spdlog.h>
 
 #include "config/controls_config.h"
+#include "config/gamepad_config.h"
 #include "config/info_loader.h"
 #include "menu/category_menu.h"
 #include "menu/root_menu.h"
 
 PluginState::PluginState(const std::filesystem::path& settingsPath)
-    : options(settingsPath), infos(loadInfos(options)), controlBindings(loadControls(options)) {
+    : options(settingsPath),
+      infos(loadInfos(options)),
+      controlBindings(loadControls(options)),
+      padBindings(loadGamepad(options)) {
     spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",
                  infos.size());
     rootMenu = buildMenuTree(infos, options.locale(), animalInfosByType);

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "input/control_binding.h"
 #include "catalogue/animal_infos_by_type.h"
 #include "catalogue/info.h"
 #include "config/ini_options.h"
+#include "input/control_binding.h"
+#include "input/pad_bindings.h"
 #include "menu/menu_stack.h"
 
 class AnimalInfo;
@@ -43,4 +45,5 @@ struct PluginState {
     AnimalInfosByType animalInfosByType;                    // animal-type hash -> leaf of `infos`
     std::unique_ptr<CategoryMenu> rootMenu;
     std::vector<ControlBinding> controlBindings;
+    std::optional<PadBindings> padBindings;  // none while the settings leave the controller off
 };

@@ -1,0 +1,26 @@
+#include "sim/pad.h"
+
+namespace sim {
+
+void Pad::press(uint32_t action) {
+    held_.insert(action);
+    pending_.insert(action);
+}
+
+void Pad::release(uint32_t action) { held_.erase(action); }
+
+void Pad::beginFrame() {
+    justPressed_ = std::move(pending_);
+    pending_.clear();
+    disabled_.clear();
+}
+
+bool Pad::pressed(uint32_t action, bool evenIfDisabled) const {
+    return held_.contains(action) && (evenIfDisabled || !disabled_.contains(action));
+}
+
+bool Pad::justPressed(uint32_t action, bool evenIfDisabled) const {
+    return justPressed_.contains(action) && (evenIfDisabled || !disabled_.contains(action));
+}
+
+}  // namespace sim
