@@ -20,6 +20,9 @@ void runFrame(PluginState& state) {
         // The menu just opened must not take this press as its own MENU and close again.
         controls.erase(Control::MENU);
         pushMenu(state.menuStack, state.rootMenu.get());
+        if (state.padBindings) {
+            holdBackGameInput(*state.padBindings);
+        }
     }
     menuTick(state.menuStack, controls);
     trackerTick(state);

@@ -9,6 +9,8 @@
 #include <spdlog/spdlog.h>
 
 #include "config/ini_options.h"
+#include "host/game_hash.h"
+#include "platform/log_text.h"
 
 namespace {
 
@@ -32,14 +34,6 @@ std::string_view trimmed(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// An action name as the game's scripts write one: INPUT_ and then letters,
-// digits and underscores, in upper case.
-bool isActionName(std::string_view name) {
-    constexpr std::string_view kPrefix = "INPUT_";
-    return name.size() > kPrefix.size() && name.starts_with(kPrefix) &&
-           std::ranges::all_of(name, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 class Reader {
@@ -83,11 +77,11 @@ private:
     // The action `text` names, or none after reporting it under `key`.
     std::optional<PadAction> action(const char* key, std::string_view text) {
         const std::string name(trimmed(text));
-        if (!isActionName(name)) {
+        if (!isPadActionName(name)) {
             report({GamepadProblem::Kind::UnknownAction, key, name});
             return std::nullopt;
         }
-        return padActionHash(name.c_str());
+        return gameHash(name);
     }
 
     void readMenuChord(const char* key, std::string_view value, PadBindings& pad) {
@@ -146,15 +140,15 @@ std::string validKeys() {
 std::string messageOf(const GamepadProblem& problem) {
     switch (problem.kind) {
         case GamepadProblem::Kind::UnknownKey:
-            return fmt::format("Unknown key {} in the GAMEPAD section of the ini file. Valid keys are: {}", problem.key,
+            return fmt::format("Unknown key {} in the GAMEPAD section of the ini file. Valid keys are: {}", cutForLog(problem.key),
                                validKeys());
         case GamepadProblem::Kind::UnknownAction:
             return fmt::format("Invalid controller action in ini for key \"{}\": \"{}\". Use an action name such as "
                                "INPUT_GAME_MENU_ACCEPT",
-                               problem.key, problem.value);
+                               cutForLog(problem.key), cutForLog(problem.value));
         case GamepadProblem::Kind::InvalidSwitch:
             return fmt::format("Invalid value in ini for key \"{}\" in the GAMEPAD section: \"{}\". Use 1 or 0",
-                               problem.key, problem.value);
+                               cutForLog(problem.key), cutForLog(problem.value));
     }
     return {};
 }

@@ -1,17 +1,9 @@
 #include "input/pad_bindings.h"
 
-#include <cctype>
+#include <algorithm>
 
-PadAction padActionHash(const char* name) {
-    // Jenkins one-at-a-time over the lower-cased bytes, as the game hashes names.
-    uint32_t hash = 0;
-    for (const char* c = name; *c != '\0'; ++c) {
-        hash += static_cast<uint8_t>(std::tolower(static_cast<unsigned char>(*c)));
-        hash += hash << 10;
-        hash ^= hash >> 6;
-    }
-    hash += hash << 3;
-    hash ^= hash >> 11;
-    hash += hash << 15;
-    return hash;
+bool isPadActionName(std::string_view name) {
+    constexpr std::string_view kPrefix = "INPUT_";
+    return name.size() > kPrefix.size() && name.starts_with(kPrefix) &&
+           std::ranges::all_of(name, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
 }

@@ -5,12 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "input/control.h"
 
-// A control action of the game, named by the joaat hash of its lower-cased
-// INPUT_ name, as the game's own scripts name it.
+// A control action of the game, named by the gameHash of its INPUT_ name, as
+// the game's own scripts name it.
 using PadAction = uint32_t;
 
 struct PadBinding {
@@ -29,5 +30,6 @@ struct PadBindings {
     friend bool operator==(const PadBindings&, const PadBindings&) = default;
 };
 
-// The hash the game knows `name` by: joaat of the name in lower case.
-PadAction padActionHash(const char* name);
+// An action name as the game's scripts write one: INPUT_ and then upper-case
+// letters, digits and underscores.
+bool isPadActionName(std::string_view name);

@@ -42,6 +42,12 @@ bool chordPressed(const PadBindings& pad, bool menuOpen) {
 
 }  // namespace
 
+void holdBackGameInput(const PadBindings& pad) {
+    for (const PadAction action : pad.heldBack) {
+        callNative(kDisableControlAction, kPlayerPad, action, false);
+    }
+}
+
 ControlSet pollPad(const PadBindings& pad, bool menuOpen) {
     ControlSet controls;
     if (!menuOpen) {
@@ -50,9 +56,7 @@ ControlSet pollPad(const PadBindings& pad, bool menuOpen) {
         }
         return controls;
     }
-    for (const PadAction action : pad.heldBack) {
-        callNative(kDisableControlAction, kPlayerPad, action, false);
-    }
+    holdBackGameInput(pad);
     for (const PadBinding& binding : pad.bindings) {
         if (justPressed(binding.action, contains(pad.heldBack, binding.action))) {
             controls.insert(binding.control);

@@ -14,3 +14,8 @@
 // controls need is read once; a held-back action is read through the
 // IS_DISABLED_ natives, since the game reads a disabled one as not pressed.
 ControlSet pollPad(const PadBindings& pad, bool menuOpen);
+
+// Disables the held-back actions for the rest of this frame. pollPad does it
+// when a menu is open; the main loop does it too in the frame a menu opens, so
+// that the game's scripts after ours do not act on the opening press.
+void holdBackGameInput(const PadBindings& pad);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_tables.h"
-#include "sim/natives.h"
+#include "host/game_hash.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(CatalogueTablesTest, OddPlacementsFollowTheGame) {
 TEST(CatalogueTablesTest, EveryAnimalTypeIsTheGamesHashOfItsName) {
     ASSERT_EQ(members<AnimalType>().size(), 251u);
     for (const auto& member : members<AnimalType>()) {
-        EXPECT_EQ(toValue(member.value), sim::hashKey(member.name)) << member.name;
+        EXPECT_EQ(toValue(member.value), gameHash(member.name)) << member.name;
     }
 }
 

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "host/game_hash.h"
 #include "tests/support/log_capture.h"
 
 namespace {
 
 using spdlog::level::err;
 
-PadAction action(const char* name) { return padActionHash(name); }
+PadAction action(const char* name) { return gameHash(name); }
 
 struct Row {
     const char* name;

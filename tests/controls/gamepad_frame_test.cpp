@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "host/game_hash.h"
 #include "menu/category_menu.h"
 #include "sim/sim_host.h"
 #include "state/plugin_state.h"
@@ -22,16 +23,16 @@ constexpr uint64_t kDisableControlAction = 0xfe99b66d079cf6bc;
 constexpr uint64_t kIsControlJustPressed = 0x580417101ddb492f;
 constexpr uint64_t kIsControlPressed = 0xf3a21bcd95725a4a;
 constexpr uint64_t kIsDisabledControlJustPressed = 0x91aef906bca88877;
+constexpr uint64_t kIsDisabledControlPressed = 0xe2587f8cbbd87b1d;
 const std::set<uint64_t> kControllerNatives{kDisableControlAction, kIsControlJustPressed, kIsControlPressed,
-                                            kIsDisabledControlJustPressed, 0xe2587f8cbbd87b1d, 0x351220255d64c155,
-                                            0xa571d46727e2b718};
+                                            kIsDisabledControlJustPressed, kIsDisabledControlPressed};
 
-const PadAction kUp = padActionHash("INPUT_GAME_MENU_UP");
-const PadAction kDown = padActionHash("INPUT_GAME_MENU_DOWN");
-const PadAction kAccept = padActionHash("INPUT_GAME_MENU_ACCEPT");
-const PadAction kCancel = padActionHash("INPUT_GAME_MENU_CANCEL");
-const PadAction kLb = padActionHash("INPUT_FRONTEND_LB");
-const PadAction kRt = padActionHash("INPUT_FRONTEND_RT");
+const PadAction kUp = gameHash("INPUT_GAME_MENU_UP");
+const PadAction kDown = gameHash("INPUT_GAME_MENU_DOWN");
+const PadAction kAccept = gameHash("INPUT_GAME_MENU_ACCEPT");
+const PadAction kCancel = gameHash("INPUT_GAME_MENU_CANCEL");
+const PadAction kLb = gameHash("INPUT_FRONTEND_LB");
+const PadAction kRt = gameHash("INPUT_FRONTEND_RT");
 
 constexpr const char* kGamepadSection =
     "[GAMEPAD]\r\nenabled = 1\r\nSELECT = INPUT_GAME_MENU_ACCEPT\r\nCANCEL = INPUT_GAME_MENU_CANCEL\r\n"
@@ -108,23 +109,20 @@ TEST_F(Gamepad, ClosedMenuCostsOneNativeAndTwoWhileTheChordIsHeld) {
 
 TEST_F(Gamepad, OpenMenuHoldsBackItsActionsInEveryFrameAndOnlyThen) {
     start(kGamepadSection);
+    const std::set<PadAction> heldBack{kUp, kDown, kAccept, kCancel, kLb, kRt};
     frame({kLb, kRt});
     ASSERT_TRUE(menuOpen());
-    const std::vector<PadAction> heldBack{kUp, kDown, kAccept, kCancel, kLb, kRt};
+    EXPECT_EQ(host.world.pad.disabled(), heldBack) << "from the frame the chord opened it";
     for (int i = 0; i < 3; ++i) {
         frame();
-        EXPECT_EQ(std::vector<PadAction>(host.world.pad.disabled().begin(), host.world.pad.disabled().end()),
-                  [&] {
-                      std::vector<PadAction> sorted = heldBack;
-                      std::ranges::sort(sorted);
-                      return sorted;
-                  }());
+        EXPECT_EQ(host.world.pad.disabled(), heldBack);
         for (const auto& [hash, action] : controllerCalls()) {
             EXPECT_NE(hash, kIsControlJustPressed) << "held-back actions are read through the IS_DISABLED_ natives";
         }
     }
     frame({kCancel});
     EXPECT_FALSE(menuOpen()) << "B closes the menu";
+    EXPECT_EQ(host.world.pad.disabled(), heldBack) << "the closing press is held back too";
     frame();
     EXPECT_TRUE(host.world.pad.disabled().empty()) << "nothing is held back once the menu is closed";
 }

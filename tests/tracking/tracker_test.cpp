@@ -10,7 +10,7 @@
 
 #include "state/plugin_state.h"
 #include "catalogue/animal_info.h"
-#include "sim/natives.h"
+#include "host/game_hash.h"
 #include "sim/sim_host.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
@@ -211,7 +211,7 @@ TEST_F(TrackerTest, BlipIsMadeAsTheAnimalsMapMarkerAndFollowsIt) {
     ASSERT_NE(blip, nullptr);
     EXPECT_EQ(blip->style, 0x63351D54u);
     EXPECT_EQ(blip->entity, ped);
-    EXPECT_EQ(blip->sprite, sim::hashKey("blip_animal"));
+    EXPECT_EQ(blip->sprite, gameHash("blip_animal"));
     EXPECT_EQ(blip->scale, 0.8f);
     EXPECT_EQ(blip->name, "Deer");
 
