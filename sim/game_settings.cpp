@@ -3,6 +3,7 @@
 #include <string>
 
 #include "config/controls_config.h"
+#include "config/gamepad_config.h"
 #include "config/ini_file.h"
 #include "config/ini_integer.h"
 #include "config/settings_file.h"
@@ -20,11 +21,27 @@ std::optional<uint32_t> parseKeyCode(std::string_view text) {
 
 namespace {
 
-// The settings document as the plug-in loads it; left empty when it cannot be read.
-void loadSettings(CSimpleIniA& settings, const std::filesystem::path& settingsFile) {
+// `read` applied to the settings document as the plug-in loads it (empty when
+// it cannot be read). The loader's messages are the plug-in's to log when it
+// starts, not ours.
+template <class Read>
+auto fromFile(const std::filesystem::path& settingsFile, Read read) {
+    const SilentLog quiet;
+    CSimpleIniA settings = makeSettingsDocument();
     if (loadIniFile(settings, settingsFile).status != IniFileStatus::Loaded) {
         settings.Reset();
     }
+    return read(settings);
+}
+
+template <class Read>
+auto fromText(std::string_view settingsText, Read read) {
+    const SilentLog quiet;
+    CSimpleIniA settings = makeSettingsDocument();
+    if (settings.LoadData(settingsText.data(), settingsText.size()) < 0) {
+        settings.Reset();
+    }
+    return read(settings);
 }
 
 ControlKeys controlKeysOf(const CSimpleIniA& settings) {
@@ -40,30 +57,37 @@ ControlKeys controlKeysOf(const CSimpleIniA& settings) {
     return keys;
 }
 
+PadControls padControlsOf(const CSimpleIniA& settings) {
+    PadControls controls;
+    const std::optional<PadBindings> pad = readGamepad(settings).pad;
+    if (!pad) {
+        return controls;
+    }
+    for (const PadBinding& binding : pad->bindings) {
+        controls.try_emplace(nameOf<Control>(toValue(binding.control)), std::vector<uint32_t>{binding.action});
+    }
+    if (pad->menuPress != 0) {
+        std::vector<uint32_t>& chord = controls[nameOf<Control>(toValue(Control::MENU))];
+        if (pad->menuHold != 0) {
+            chord.push_back(pad->menuHold);
+        }
+        chord.push_back(pad->menuPress);
+    }
+    return controls;
+}
+
 }  // namespace
 
-ControlKeys readControlKeys(const std::filesystem::path& settingsFile) {
-    // The loader's messages are the plug-in's to log when it starts, not ours.
-    const SilentLog quiet;
-    CSimpleIniA settings = makeSettingsDocument();
-    loadSettings(settings, settingsFile);
-    return controlKeysOf(settings);
-}
+ControlKeys readControlKeys(const std::filesystem::path& settingsFile) { return fromFile(settingsFile, controlKeysOf); }
 
-ControlKeys controlKeysOfText(std::string_view settingsText) {
-    const SilentLog quiet;
-    CSimpleIniA settings = makeSettingsDocument();
-    if (settings.LoadData(settingsText.data(), settingsText.size()) < 0) {
-        settings.Reset();
-    }
-    return controlKeysOf(settings);
-}
+ControlKeys controlKeysOfText(std::string_view settingsText) { return fromText(settingsText, controlKeysOf); }
+
+PadControls readPadControls(const std::filesystem::path& settingsFile) { return fromFile(settingsFile, padControlsOf); }
+
+PadControls padControlsOfText(std::string_view settingsText) { return fromText(settingsText, padControlsOf); }
 
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile) {
-    const SilentLog quiet;
-    CSimpleIniA settings = makeSettingsDocument();
-    loadSettings(settings, settingsFile);
-    return configuredStateFile(settings);
+    return fromFile(settingsFile, configuredStateFile);
 }
 
 }  // namespace sim

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sim {
 
@@ -25,6 +26,10 @@ struct KeyChord {
 // Control name ("MENU", "SELECT", ...) to the chord of its first binding.
 using ControlKeys = std::map<std::string, KeyChord, std::less<>>;
 
+// Control name to the controller actions pressed together to give it: the
+// first action bound to it, or the two of the MENU chord.
+using PadControls = std::map<std::string, std::vector<uint32_t>, std::less<>>;
+
 // The first binding of every bound control in the CONTROLS section of
 // `settingsFile`; none when the file cannot be read or has no such section.
 ControlKeys readControlKeys(const std::filesystem::path& settingsFile);
@@ -35,6 +40,11 @@ ControlKeys controlKeysOfText(std::string_view settingsText);
 // The state file that the settings at `settingsFile` name, as the plug-in
 // finds it; the default one when the file cannot be read.
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile);
+
+// The controls of the GAMEPAD section of `settingsFile`, or of the settings'
+// text; none when the controller is off or the file cannot be read.
+PadControls readPadControls(const std::filesystem::path& settingsFile);
+PadControls padControlsOfText(std::string_view settingsText);
 
 // A virtual-key code as the settings file writes one; none outside 1 to 255.
 std::optional<uint32_t> parseKeyCode(std::string_view text);

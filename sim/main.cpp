@@ -116,6 +116,7 @@ int run(const sim::Options& options) {
     // Paths on the command line are relative to where the user stands, not to the game folder.
     const fs::path scenarioFile = options.scenario.empty() ? fs::path() : fs::absolute(options.scenario);
     const fs::path jsonFile = options.json.empty() || options.json == "-" ? options.json : fs::absolute(options.json);
+    const fs::path callsFile = options.calls.empty() ? fs::path() : fs::absolute(options.calls);
     const fs::path screenshotFile = options.screenshot.empty() ? fs::path() : fs::absolute(options.screenshot);
     const fs::path module = fs::absolute(options.module);
     if (!options.gameDir.empty() && !fs::is_directory(options.gameDir)) {
@@ -133,11 +134,12 @@ int run(const sim::Options& options) {
         << (temporary && !options.keepGameDir ? " (removed after the run; --keep-game-dir keeps it)" : "") << "\n";
 
     const sim::ControlKeys controls = sim::readControlKeys("Brushwatch/Brushwatch.ini");
+    const sim::PadControls pad = sim::readPadControls("Brushwatch/Brushwatch.ini");
     sim::Scenario scenario;
     try {
         scenario = scenarioFile.empty()
-                       ? sim::parseScenario(sim::defaultScenarioJson(), "default scenario", controls)
-                       : sim::parseScenario(readFile(scenarioFile), scenarioFile.string(), controls);
+                       ? sim::parseScenario(sim::defaultScenarioJson(), "default scenario", controls, pad)
+                       : sim::parseScenario(readFile(scenarioFile), scenarioFile.string(), controls, pad);
     } catch (const std::runtime_error& e) {
         std::cerr << "brushwatch-sim: " << e.what() << "\n";
         return 2;
@@ -161,6 +163,15 @@ int run(const sim::Options& options) {
     sim::ScenarioRunner runner(scenario, host, !options.interactive);
     sim::Recorder recorder(sim::readStateFilePath("Brushwatch/Brushwatch.ini"), "Brushwatch/log.txt", options.trace);
     recorder.report().scenario = scenario.name;
+    std::ofstream calls;
+    if (!callsFile.empty()) {
+        calls.open(callsFile, std::ios::binary);
+        if (!calls) {
+            std::cerr << "brushwatch-sim: cannot write " << callsFile.string() << "\n";
+            return 2;
+        }
+        recorder.recordCallsTo(calls);
+    }
     std::unique_ptr<void, ModuleCloser> loaded{dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL)};
     if (!loaded) {
         std::cerr << "brushwatch-sim: cannot load " << module.string() << ": " << dlerror() << "\n";
@@ -173,7 +184,9 @@ int run(const sim::Options& options) {
 
     sim::FrameCapture capture;
     if (options.interactive) {
-        const int run = sim::runInteractive(runner, host, recorder, controls);
+        // The keys of the settings now in the folder, which the scenario may have set.
+        const int run = sim::runInteractive(runner, host, recorder, sim::readControlKeys("Brushwatch/Brushwatch.ini"),
+                                            sim::readPadControls("Brushwatch/Brushwatch.ini"));
         capture = {run - 1, host.displayList(), sim::mapMarks(host.world)};
     } else {
         capture = sim::playScenario(runner, host, recorder, frames, captureFrame);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "host/game_hash.h"
 #include "sim/sim_host.h"
 
 namespace sim {
@@ -103,7 +104,7 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
         {0xd38744167b2fa257,
          {"setBlipScale", 2, [](Host& h, A a, R) { withBlip(h, a[0], [&](Blip& b) { b.scale = asFloat(a[1]); }); }}},
         {0x9cb1a1623062f402,
-         {"setBlipName", 2, [](Host& h, A a, R) { withBlip(h, a[0], [&](Blip& b) { b.name = asText(a[1]); }); }}},
+         {"setBlipName", 2, [](Host& h, A a, R) { withBlip(h, a[0], [&](Blip& b) { b.name = asText(a[1]); }); }, 0b10}},
         {0xf2c3c9da47aaa54a,
          {"removeBlip", 1,
           [](Host& h, A a, R) {
@@ -112,8 +113,9 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
               auto* slot = reinterpret_cast<uint64_t*>(static_cast<uintptr_t>(a[0]));
               h.world.removeBlip(asInt(*slot));
               *slot = 0;
-          }}},
-        {0xfd340785adf8cfb7, {"getHashKey", 1, [](Host&, A a, R r) { answer(r, hashKey(asText(a[0]))); }}},
+          },
+          0, 0b1}},
+        {0xfd340785adf8cfb7, {"getHashKey", 1, [](Host&, A a, R r) { answer(r, gameHash(asText(a[0]))); }, 0b1}},
         // Controller
         {0xfe99b66d079cf6bc,
          {"disableControlAction", 3, [](Host& h, A a, R) { h.world.pad.disable(asHash(a[1])); }}},
@@ -134,12 +136,13 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
           }}},
         {0xfa925ac00eb830b9,
          {"createVarString", 3,
-          [](Host& h, A a, R r) { r[0] = reinterpret_cast<uintptr_t>(h.keepText(asText(a[2]))); }}},
+          [](Host& h, A a, R r) { r[0] = reinterpret_cast<uintptr_t>(h.keepText(asText(a[2]))); }, 0b110}},
         {0x16794e044c9efb58,
          {"displayText", 3,
           [](Host& h, A a, R) {
               h.draw(DisplayText{asFloat(a[1]), asFloat(a[2]), asText(a[0]), h.textScaleX, h.textScaleY, h.textColor});
-          }}},
+          },
+          0b1}},
         {0xa1253a3c870b6843,
          {"setTextScale", 2,
           [](Host& h, A a, R) {
@@ -152,7 +155,8 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
           [](Host& h, A a, R) {
               h.draw(DrawSprite{asText(a[0]), asText(a[1]), asFloat(a[2]), asFloat(a[3]), asFloat(a[4]), asFloat(a[5]),
                                 asFloat(a[6]), colorAt(a + 7)});
-          }}},
+          },
+          0b11}},
     };
     return table;
 }
@@ -163,19 +167,6 @@ const NativeHandler* findNative(uint64_t hash) {
     const auto& table = handlers();
     const auto it = table.find(hash);
     return it == table.end() ? nullptr : &it->second;
-}
-
-uint32_t hashKey(const char* name) {
-    uint32_t hash = 0;
-    for (const char* c = name; *c != '\0'; ++c) {
-        hash += static_cast<uint8_t>(std::tolower(static_cast<unsigned char>(*c)));
-        hash += hash << 10;
-        hash ^= hash >> 6;
-    }
-    hash += hash << 3;
-    hash ^= hash >> 11;
-    hash += hash << 15;
-    return hash;
 }
 
 }  // namespace sim

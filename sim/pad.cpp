@@ -9,7 +9,17 @@ void Pad::press(uint32_t action) {
 
 void Pad::release(uint32_t action) { held_.erase(action); }
 
+void Pad::tap(uint32_t action) {
+    press(action);
+    tapped_.insert(action);
+}
+
 void Pad::beginFrame() {
+    for (const uint32_t action : releaseAtNext_) {
+        release(action);
+    }
+    releaseAtNext_ = std::move(tapped_);
+    tapped_.clear();
     justPressed_ = std::move(pending_);
     pending_.clear();
     disabled_.clear();

@@ -14,8 +14,11 @@ public:
     // The action goes down: it is held, and just pressed in the next frame.
     void press(uint32_t action);
     void release(uint32_t action);
-    // A new frame: the presses since the last one become this frame's, and
-    // what the script disabled in the last frame is enabled again.
+    // Pressed now and released after the next frame, as a quick press reads.
+    void tap(uint32_t action);
+    // A new frame: the presses since the last one become this frame's, the
+    // taps before the last frame are released, and what the script disabled
+    // in the last frame is enabled again.
     void beginFrame();
 
     void disable(uint32_t action) { disabled_.insert(action); }
@@ -32,6 +35,8 @@ private:
     std::set<uint32_t> pending_;      // pressed since the last frame began
     std::set<uint32_t> justPressed_;  // pressed before this frame began
     std::set<uint32_t> disabled_;
+    std::set<uint32_t> tapped_;         // tapped since the last frame began
+    std::set<uint32_t> releaseAtNext_;  // tapped before this frame began: released when the next begins
 };
 
 }  // namespace sim

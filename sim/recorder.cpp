@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <fstream>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,8 @@
 #include "config/state_file.h"
 #include "sim/blip_quality.h"
 #include "sim/menu_view.h"
+#include "sim/natives.h"
+#include "sim/pad_action_names.h"
 
 namespace sim {
 namespace {
@@ -27,6 +30,28 @@ std::string annotated(const std::string& entry) {
     const auto [end, error] = std::from_chars(first, last, hash);
     const char* name = error == std::errc{} && end == last ? nameOf<AnimalType>(hash) : nullptr;
     return name == nullptr ? entry : fmt::format("{} ({})", entry, name);
+}
+
+void writeCalls(std::ostream& out, int frame, const CallRecord& calls) {
+    for (size_t call = 0; call < calls.size(); ++call) {
+        const NativeHandler* native = findNative(calls.hash(call));
+        out << fmt::format("frame {}: {}", frame,
+                           native != nullptr ? std::string(native->name) : fmt::format("0x{:016X}", calls.hash(call)));
+        const std::span<const uint64_t> args = calls.args(call);
+        const std::span<const std::string> texts = calls.texts(call);
+        size_t text = 0;
+        for (size_t arg = 0; arg < args.size(); ++arg) {
+            const uint32_t bit = 1u << arg;
+            if (native != nullptr && (native->textArgs & bit) != 0 && text < texts.size()) {
+                out << fmt::format(" \"{}\"", texts[text++]);
+            } else if (native != nullptr && (native->slotArgs & bit) != 0) {
+                out << " &slot";  // where it lies differs from run to run
+            } else {
+                out << fmt::format(" 0x{:X}", args[arg]);
+            }
+        }
+        out << '\n';
+    }
 }
 
 bool isProblem(const std::string& line) {
@@ -89,6 +114,9 @@ Recorder::IniState Recorder::readState() const {
 }
 
 void Recorder::observe(int frame, const Host& host, const std::vector<std::string>& notes) {
+    if (calls_ != nullptr) {
+        writeCalls(*calls_, frame, host.calls());
+    }
     FrameRecord record;
     record.frame = frame;
     record.status = host.scriptStatus();
@@ -116,6 +144,15 @@ void Recorder::observe(int frame, const Host& host, const std::vector<std::strin
                                                                           : report_.menuChanges.back().path;
     if (record.menuPath != lastPath) {
         report_.menuChanges.push_back({frame, record.menuPath});
+    }
+    for (const uint32_t action : host.world.pad.disabled()) {
+        record.heldBack.push_back(padActionName(action));
+    }
+    const std::vector<std::string> lastHeld = report_.holdBackChanges.empty()
+                                                  ? std::vector<std::string>{}
+                                                  : report_.holdBackChanges.back().actions;
+    if (record.heldBack != lastHeld) {
+        report_.holdBackChanges.push_back({frame, record.heldBack});
     }
     observeState(frame, record);
     observeLog(frame, record);

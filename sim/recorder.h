@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     // Files are those of the game folder; what they hold now is the baseline.
     // `keepFrames` keeps one record per frame for the trace.
     Recorder(std::filesystem::path stateFile, std::filesystem::path logFile, bool keepFrames);
+
+    // Writes every native call of each frame observed from now on to `out`,
+    // one line each: "frame N: name arg arg ...", the arguments as hex slots.
+    void recordCallsTo(std::ostream& out) { calls_ = &out; }
 
     // Takes in the frame `frame` that the host has just run.
     void observe(int frame, const Host& host, const std::vector<std::string>& notes = {});
@@ -42,6 +47,7 @@ private:
     bool stateSeen_ = false;
     std::uintmax_t logOffset_ = 0;
     std::string partialLogLine_;
+    std::ostream* calls_ = nullptr;
 };
 
 // Entries that differ between two states; animal keys are annotated with their AT_ name.

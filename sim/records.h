@@ -42,16 +42,26 @@ public:
         uint64_t hash;
         uint32_t firstArg;
         uint32_t argCount;
+        uint32_t firstText;
+        uint32_t textCount;
     };
 
-    void begin(uint64_t hash) { calls_.push_back({hash, static_cast<uint32_t>(args_.size()), 0}); }
+    void begin(uint64_t hash) {
+        calls_.push_back({hash, static_cast<uint32_t>(args_.size()), 0, static_cast<uint32_t>(texts_.size()), 0});
+    }
     void push(uint64_t slot) {
         args_.push_back(slot);
         ++calls_.back().argCount;
     }
+    // A copy of the text an argument just pushed points to.
+    void pushText(const char* text) {
+        texts_.emplace_back(text);
+        ++calls_.back().textCount;
+    }
     void clear() {
         calls_.clear();
         args_.clear();
+        texts_.clear();
     }
 
     size_t size() const { return calls_.size(); }
@@ -59,11 +69,16 @@ public:
     std::span<const uint64_t> args(size_t call) const {
         return {args_.data() + calls_[call].firstArg, calls_[call].argCount};
     }
+    // Copies of the texts of `call`'s text arguments, in argument order.
+    std::span<const std::string> texts(size_t call) const {
+        return {texts_.data() + calls_[call].firstText, calls_[call].textCount};
+    }
     size_t count(uint64_t hash) const;
 
 private:
     std::vector<Call> calls_;
     std::vector<uint64_t> args_;
+    std::vector<std::string> texts_;
 };
 
 }  // namespace sim

@@ -31,6 +31,13 @@ struct MenuChange {
     std::vector<std::string> path;
 };
 
+// The controller actions the plug-in held back from the game, from the frame
+// on which they first were; empty when it stopped holding any back.
+struct HoldBackChange {
+    int frame = 0;
+    std::vector<std::string> actions;
+};
+
 struct LogProblem {
     int frame = 0;  // the frame after which the line was found in the log
     std::string line;
@@ -43,6 +50,7 @@ struct FrameRecord {
     std::vector<BlipSeen> created;
     std::vector<BlipSeen> removed;
     std::vector<std::string> menuPath;  // empty: no menu open
+    std::vector<std::string> heldBack;  // controller actions disabled in this frame
     size_t stateWritten = 0;            // entries, when the state file first appeared in this frame
     std::vector<StateChange> stateChanges;
     std::vector<std::string> logProblems;
@@ -59,6 +67,7 @@ struct Report {
     size_t peakAlive = 0;
     std::vector<BlipSeen> aliveAtEnd;  // by handle
     std::vector<MenuChange> menuChanges;
+    std::vector<HoldBackChange> holdBackChanges;
     std::string stateFile;                  // as shown to the user
     std::optional<int> stateBaselineFrame;  // the frame that first wrote it; none: it existed before the run
     bool stateFileExists = false;

@@ -110,6 +110,13 @@ void writeTextReport(std::ostream& out, const Report& report) {
     for (const MenuChange& change : report.menuChanges) {
         out << fmt::format("  frame {:>5}: {}\n", change.frame, pathText(change.path));
     }
+    if (!report.holdBackChanges.empty()) {
+        out << "Held back from the game:\n";
+    }
+    for (const HoldBackChange& change : report.holdBackChanges) {
+        out << fmt::format("  frame {:>5}: {}\n", change.frame,
+                           change.actions.empty() ? std::string("nothing") : joined(change.actions, ", "));
+    }
     if (!report.stateFileExists) {
         out << fmt::format("State file {}: never written\n", report.stateFile);
     } else {
@@ -133,6 +140,10 @@ std::string reportJson(const Report& report) {
     for (const MenuChange& change : report.menuChanges) {
         menu.push_back({{"frame", change.frame}, {"path", change.path}});
     }
+    json heldBack = json::array();
+    for (const HoldBackChange& change : report.holdBackChanges) {
+        heldBack.push_back({{"frame", change.frame}, {"actions", change.actions}});
+    }
     json problems = json::array();
     for (const LogProblem& problem : report.logProblems) {
         problems.push_back({{"frame", problem.frame}, {"line", problem.line}});
@@ -145,6 +156,7 @@ std::string reportJson(const Report& report) {
                           {"created", blipsJson(frame.created)},
                           {"removed", blipsJson(frame.removed)},
                           {"menuPath", frame.menuPath},
+                          {"heldBack", frame.heldBack},
                           {"stateWritten", frame.stateWritten},
                           {"stateChanges", changesJson(frame.stateChanges)},
                           {"logProblems", frame.logProblems},
@@ -160,6 +172,7 @@ std::string reportJson(const Report& report) {
           {"peakAlive", report.peakAlive},
           {"aliveAtEnd", blipsJson(report.aliveAtEnd)}}},
         {"menu", menu},
+        {"heldBack", heldBack},
         {"stateFile",
          {{"path", report.stateFile},
           {"exists", report.stateFileExists},

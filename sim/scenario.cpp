@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/animal_type.h"
+#include "host/game_hash.h"
 #include "input/control.h"
+#include "input/pad_bindings.h"
 #include "platform/virtual_keys.h"
 #include "sim/json_schema.h"
 #include "sim/scenario_schema.h"
@@ -51,7 +53,8 @@ std::string lineAndColumn(std::string_view text, size_t offset) {
 
 class Parser {
 public:
-    Parser(const std::string& file, const ControlKeys& controls) : file_(file), controls_(&controls) {}
+    Parser(const std::string& file, const ControlKeys& controls, const PadControls& pad)
+        : file_(file), controls_(&controls), pad_(&pad) {}
 
     Scenario parse(const json& root) {
         expectObject(root, "", {"$schema", "name", "description", "language", "frames", "screenshotFrame", "player",
@@ -61,6 +64,8 @@ public:
             scenario.settings = iniText(root["settings"], "settings");
             ownControls_ = controlKeysOfText(*scenario.settings);
             controls_ = &ownControls_;
+            ownPad_ = padControlsOfText(*scenario.settings);
+            pad_ = &ownPad_;
         }
         if (root.contains("state")) {
             scenario.state = iniText(root["state"], "state");
@@ -318,23 +323,50 @@ private:
                 flag = true;
             }
         }
-        if (value.contains("action")) {
-            static const std::map<std::string, KeyAction, std::less<>> actions{
-                {"tap", KeyAction::Tap}, {"press", KeyAction::Press}, {"release", KeyAction::Release}};
-            const std::string name = text(value["action"], member(place, "action"));
-            const auto it = actions.find(name);
-            if (it == actions.end()) {
-                fail(member(place, "action"), fmt::format("bad key action \"{}\" (expected tap, press or release)",
-                                                          name));
-            }
-            input.action = it->second;
+        input.action = keyAction(value, place);
+        return input;
+    }
+
+    // How an event's key or button goes: tap unless "action" says otherwise.
+    KeyAction keyAction(const json& value, const std::string& place) const {
+        if (!value.contains("action")) {
+            return KeyAction::Tap;
         }
+        static const std::map<std::string, KeyAction, std::less<>> actions{
+            {"tap", KeyAction::Tap}, {"press", KeyAction::Press}, {"release", KeyAction::Release}};
+        const std::string name = text(value["action"], member(place, "action"));
+        const auto it = actions.find(name);
+        if (it == actions.end()) {
+            fail(member(place, "action"), fmt::format("bad key action \"{}\" (expected tap, press or release)", name));
+        }
+        return it->second;
+    }
+
+    PadInput padInput(const json& value, const std::string& place) const {
+        PadInput input;
+        const std::string padPlace = member(place, "pad");
+        input.label = text(value["pad"], padPlace);
+        if (const auto found = pad_->find(input.label); found != pad_->end()) {
+            input.actions = found->second;
+        } else if (fromName<Control>(input.label)) {
+            fail(padPlace, fmt::format("the control {} has no action in Brushwatch.ini's GAMEPAD section, or the "
+                                       "section does not switch the controller on",
+                                       input.label));
+        } else if (isPadActionName(input.label)) {
+            input.actions = {gameHash(input.label)};
+        } else {
+            fail(padPlace, fmt::format("bad pad action \"{}\": expected a control name ({}) or the game's name of an "
+                                       "action, such as INPUT_GAME_MENU_ACCEPT",
+                                       input.label, controlNames()));
+        }
+        input.action = keyAction(value, place);
         return input;
     }
 
     ScenarioEvent event(const json& value, const std::string& place, const Scenario& scenario) {
         expectObject(value, place,
-                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "key", "modifiers", "action"});
+                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "key", "pad", "modifiers",
+                      "action"});
         ScenarioEvent event;
         if (!value.contains("frame")) {
             fail(place, "an event needs a frame");
@@ -349,16 +381,25 @@ private:
             event.note = text(value["note"], member(place, "note"));
         }
         const int actions = static_cast<int>(value.contains("move")) + value.contains("die") + value.contains("leave") +
-                            value.contains("player") + value.contains("key");
+                            value.contains("player") + value.contains("key") + value.contains("pad");
         if (actions != 1) {
-            fail(place, "an event needs exactly one of: move, die, leave, player, key");
+            fail(place, "an event needs exactly one of: move, die, leave, player, key, pad");
         }
         const bool isMove = value.contains("move");
         const bool isKey = value.contains("key");
-        for (const char* field : {"to", "over", "modifiers", "action"}) {
-            const bool ofMove = std::string_view(field) == "to" || std::string_view(field) == "over";
-            if (value.contains(field) && !(ofMove ? isMove : isKey)) {
-                fail(member(place, field), fmt::format("\"{}\" belongs to a {} event", field, ofMove ? "move" : "key"));
+        const bool isPad = value.contains("pad");
+        struct OwnedField {
+            const char* name;
+            bool belongs;       // to this event
+            const char* owner;  // the events it belongs to
+        };
+        const std::array<OwnedField, 4> owned{{{"to", isMove, "move"},
+                                               {"over", isMove, "move"},
+                                               {"modifiers", isKey, "key"},
+                                               {"action", isKey || isPad, "key or pad"}}};
+        for (const OwnedField& field : owned) {
+            if (value.contains(field.name) && !field.belongs) {
+                fail(member(place, field.name), fmt::format("\"{}\" belongs to a {} event", field.name, field.owner));
             }
         }
         if (isMove) {
@@ -379,8 +420,10 @@ private:
             event.action = RemovePed{ped};
         } else if (value.contains("player")) {
             event.action = playerSwitches(value["player"], member(place, "player"));
-        } else {
+        } else if (isKey) {
             event.action = keyInput(value, place);
+        } else {
+            event.action = padInput(value, place);
         }
         return event;
     }
@@ -388,6 +431,8 @@ private:
     const std::string& file_;
     const ControlKeys* controls_;  // the scenario's own settings' keys, or the game folder's
     ControlKeys ownControls_;
+    const PadControls* pad_;  // the same for the controller
+    PadControls ownPad_;
     std::map<std::string, size_t, std::less<>> pedIndex_;
     std::vector<std::optional<int>> leaveFrames_;
     int lastFrame_ = 0;
@@ -401,7 +446,8 @@ ScenarioError::ScenarioError(std::string file, std::string place, std::string pr
       place_(std::move(place)),
       problem_(std::move(problem)) {}
 
-Scenario parseScenario(std::string_view text, const std::string& file, const ControlKeys& controls) {
+Scenario parseScenario(std::string_view text, const std::string& file, const ControlKeys& controls,
+                       const PadControls& pad) {
     json root;
     try {
         root = json::parse(text);
@@ -414,7 +460,7 @@ Scenario parseScenario(std::string_view text, const std::string& file, const Con
                             detail == std::string::npos ? "not valid JSON"
                                                         : "not valid JSON: " + message.substr(detail + 2));
     }
-    Scenario scenario = Parser(file, controls).parse(root);
+    Scenario scenario = Parser(file, controls, pad).parse(root);
     // The schema documents the format; a scenario it does not describe must not run.
     static const nlohmann::ordered_json schema = nlohmann::ordered_json::parse(scenarioSchemaJson());
     if (const std::optional<SchemaViolation> violation = findSchemaViolation(schema, root)) {

@@ -1,6 +1,6 @@
 // A scenario for brushwatch-sim: the world at the start and what happens to it
 // frame by frame (peds appearing, moving, dying, leaving; the player's
-// switches; key presses). Written by modders as JSON; parseScenario checks it
+// switches; key and controller presses). Written by modders as JSON; parseScenario checks it
 // fully before anything runs, and ScenarioRunner plays it.
 #pragma once
 
@@ -58,10 +58,17 @@ struct KeyInput {
     KeyAction action = KeyAction::Tap;
 };
 
+// Controller actions pressed together, as one button or one chord.
+struct PadInput {
+    std::string label;  // as the scenario wrote it ("MENU", "INPUT_GAME_MENU_UP")
+    std::vector<uint32_t> actions;
+    KeyAction action = KeyAction::Tap;
+};
+
 struct ScenarioEvent {
     int frame = 0;     // applied just before this frame runs
     std::string note;  // shown in the trace
-    std::variant<MovePed, KillPed, RemovePed, SetPlayer, KeyInput> action;
+    std::variant<MovePed, KillPed, RemovePed, SetPlayer, KeyInput, PadInput> action;
 };
 
 struct Scenario {
@@ -79,8 +86,9 @@ struct Scenario {
 
 // Reads a scenario from JSON text and checks it against the scenario schema
 // (sim/scenario.schema.json). `file` names the source in errors; control names
-// in key events resolve through the scenario's own settings, or through
-// `controls` when it has none. Throws ScenarioError.
-Scenario parseScenario(std::string_view json, const std::string& file, const ControlKeys& controls);
+// in key and pad events resolve through the scenario's own settings, or
+// through `controls` and `pad` when it has none. Throws ScenarioError.
+Scenario parseScenario(std::string_view json, const std::string& file, const ControlKeys& controls,
+                       const PadControls& pad = {});
 
 }  // namespace sim

@@ -47,6 +47,22 @@ void sendKeyInput(Host& host, const KeyChord& chord, KeyAction action) {
     }
 }
 
+void sendPadInput(Pad& pad, const std::vector<uint32_t>& actions, KeyAction action) {
+    for (const uint32_t button : actions) {
+        switch (action) {
+            case KeyAction::Tap:
+                pad.tap(button);
+                break;
+            case KeyAction::Press:
+                pad.press(button);
+                break;
+            case KeyAction::Release:
+                pad.release(button);
+                break;
+        }
+    }
+}
+
 ScenarioRunner::ScenarioRunner(const Scenario& scenario, Host& host, bool withKeys)
     : scenario_(scenario), host_(host), withKeys_(withKeys), handles_(scenario.peds.size()) {
     host_.world.gameLanguage = scenario.gameLanguage;
@@ -96,6 +112,11 @@ void ScenarioRunner::apply(const ScenarioEvent& event, int frame) {
                    [&](const KeyInput& input) {
                        if (withKeys_) {
                            sendKeyInput(host_, input.chord, input.action);
+                       }
+                   },
+                   [&](const PadInput& input) {
+                       if (withKeys_) {
+                           sendPadInput(host_.world.pad, input.actions, input.action);
                        }
                    },
                },

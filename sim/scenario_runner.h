@@ -1,6 +1,6 @@
 // Plays a scenario on the simulated host: before each frame it applies what
 // the scenario says happens at that frame (peds appear, move, die and leave,
-// the player's switches change, keys go down and up), then the caller runs
+// the player's switches change, keys and buttons go down and up), then the caller runs
 // the frame. Used by brushwatch-sim and its interactive mode.
 #pragma once
 
@@ -15,8 +15,8 @@ namespace sim {
 
 class ScenarioRunner {
 public:
-    // Sets the game language and the player's switches at once. Key events are
-    // skipped when `withKeys` is false (the terminal drives the keys then).
+    // Sets the game language and the player's switches at once. Key and pad
+    // events are skipped when `withKeys` is false (the terminal drives the menu then).
     ScenarioRunner(const Scenario& scenario, Host& host, bool withKeys = true);
 
     // Applies everything due before `frame` runs; frames must come in order, each once.
@@ -34,7 +34,6 @@ private:
     };
 
     void apply(const ScenarioEvent& event, int frame);
-    void sendKey(const KeyInput& input);
     void advanceGlides(int frame);
 
     const Scenario& scenario_;
@@ -49,5 +48,8 @@ private:
 // Sends the messages of one key input through the host's keyboard handler,
 // modifiers first on the way down and last on the way up.
 void sendKeyInput(Host& host, const KeyChord& chord, KeyAction action);
+
+// Presses, taps or releases the controller actions of one pad input together.
+void sendPadInput(Pad& pad, const std::vector<uint32_t>& actions, KeyAction action);
 
 }  // namespace sim

@@ -132,8 +132,12 @@ uint64_t* Host::nativeCall() {
     }
     if (recording_) {
         calls_.begin(pendingHash_);
-        for (const uint64_t slot : pendingArgs_) {
-            calls_.push(slot);
+        for (size_t arg = 0; arg < pendingArgs_.size(); ++arg) {
+            calls_.push(pendingArgs_[arg]);
+            if ((handler->textArgs & (1u << arg)) != 0) {
+                // The plug-in's text may be gone by the time the record is read.
+                calls_.pushText(reinterpret_cast<const char*>(static_cast<uintptr_t>(pendingArgs_[arg])));
+            }
         }
     }
     if (callObserver_) {

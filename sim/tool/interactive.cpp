@@ -52,22 +52,33 @@ private:
 
 enum class Input { None, Quit, Up, Down, Left, Right, Select, Cancel, Menu };
 
+// What a key typed in the terminal stands for: a key of the game's keyboard,
+// or (`pad`) a button of its controller.
+struct Typed {
+    Input input = Input::None;
+    bool pad = false;
+};
+
 // Decodes one key from the front of `bytes`, removing what it used.
-Input nextInput(std::string& bytes) {
-    static constexpr std::pair<std::string_view, Input> kSequences[] = {
-        {"\x1b[A", Input::Up},    {"\x1b[B", Input::Down},  {"\x1b[C", Input::Right}, {"\x1b[D", Input::Left},
-        {"\x1bOA", Input::Up},    {"\x1bOB", Input::Down},  {"\x1bOC", Input::Right}, {"\x1bOD", Input::Left},
-        {"\x1b[20~", Input::Menu}, {"\r", Input::Select},   {"\n", Input::Select},    {"\x7f", Input::Cancel},
-        {"\x08", Input::Cancel},  {"m", Input::Menu},       {"M", Input::Menu},       {"q", Input::Quit},
-        {"Q", Input::Quit},       {"\x03", Input::Quit}};
-    for (const auto& [sequence, input] : kSequences) {
+Typed nextInput(std::string& bytes) {
+    static constexpr std::pair<std::string_view, Typed> kSequences[] = {
+        {"\x1b[A", {Input::Up}},     {"\x1b[B", {Input::Down}},     {"\x1b[C", {Input::Right}},
+        {"\x1b[D", {Input::Left}},   {"\x1bOA", {Input::Up}},       {"\x1bOB", {Input::Down}},
+        {"\x1bOC", {Input::Right}},  {"\x1bOD", {Input::Left}},     {"\x1b[20~", {Input::Menu}},
+        {"\r", {Input::Select}},     {"\n", {Input::Select}},       {"\x7f", {Input::Cancel}},
+        {"\x08", {Input::Cancel}},   {"m", {Input::Menu}},          {"M", {Input::Menu}},
+        {"q", {Input::Quit}},        {"Q", {Input::Quit}},          {"\x03", {Input::Quit}},
+        {"i", {Input::Up, true}},    {"k", {Input::Down, true}},    {"j", {Input::Left, true}},
+        {"l", {Input::Right, true}}, {"a", {Input::Select, true}},  {"b", {Input::Cancel, true}},
+        {"g", {Input::Menu, true}}};
+    for (const auto& [sequence, typed] : kSequences) {
         if (std::string_view(bytes).starts_with(sequence)) {
             bytes.erase(0, sequence.size());
-            return input;
+            return typed;
         }
     }
     bytes.erase(0, 1);  // a key the menu does not use
-    return Input::None;
+    return {};
 }
 
 const char* controlOf(Input input) {
@@ -120,7 +131,8 @@ std::string screen(int frame, const Host& host, const Report& report, const std:
     std::string out = "\x1b[H\x1b[2J";
     out += fmt::format("\x1b[1mbrushwatch-sim\x1b[0m  frame {}  ScriptMain {}\r\n", frame,
                        toString(host.scriptStatus()));
-    out += "arrows move and open, Enter selects, Backspace goes back, F9 or m: menu, q quits\r\n\r\n";
+    out += "arrows move and open, Enter selects, Backspace goes back, F9 or m: menu, q quits\r\n";
+    out += "controller: i j k l D-pad, a: A, b: B, g: the menu chord\r\n\r\n";
     const std::vector<MenuView> menus = readMenus(host.displayList());
     size_t rows = 0;
     for (const MenuView& menu : menus) {
@@ -152,7 +164,8 @@ std::string screen(int frame, const Host& host, const Report& report, const std:
 
 }  // namespace
 
-int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const ControlKeys& controls) {
+int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const ControlKeys& controls,
+                   const PadControls& pad) {
     const RawTerminal terminal;
     std::string pending;
     bool inputOpen = true;
@@ -200,20 +213,31 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
         // One key per frame: the menu acts on one control per frame, so keys
         // typed faster than the frames come wait their turn instead of merging.
         while (!pending.empty()) {
-            const Input input = nextInput(pending);
-            if (input == Input::Quit) {
+            const Typed typed = nextInput(pending);
+            if (typed.input == Input::Quit) {
                 return frame + 1;
             }
-            if (const char* control = controlOf(input)) {
+            const char* control = controlOf(typed.input);
+            if (control == nullptr) {
+                continue;
+            }
+            if (typed.pad) {
+                const auto actions = pad.find(control);
+                if (actions == pad.end()) {
+                    message = fmt::format("{} has no controller action in Brushwatch.ini", control);
+                    continue;
+                }
+                sendPadInput(host.world.pad, actions->second, KeyAction::Tap);
+            } else {
                 const auto binding = controls.find(control);
                 if (binding == controls.end()) {
                     message = fmt::format("{} has no key in Brushwatch.ini", control);
                     continue;
                 }
                 sendKeyInput(host, binding->second, KeyAction::Tap);
-                message.clear();
-                break;
             }
+            message.clear();
+            break;
         }
     }
 }

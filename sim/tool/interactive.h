@@ -1,6 +1,7 @@
 // brushwatch-sim --interactive: the terminal drives the plug-in live. Arrow
 // keys, Enter, Backspace and F9 (or m) become the key presses bound to the
-// menu controls; frames run at a steady pace; the open menus and the blips are
+// menu controls, and i j k l, a, b and g the controller's D-pad, A, B and menu
+// chord as the GAMEPAD section binds them; frames run at a steady pace; the open menus and the blips are
 // shown as text. q quits.
 #pragma once
 
@@ -11,6 +12,7 @@
 namespace sim {
 
 // Runs until the user quits or the script ends; returns the number of frames run.
-int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const ControlKeys& controls);
+int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const ControlKeys& controls,
+                   const PadControls& pad);
 
 }  // namespace sim

@@ -31,6 +31,7 @@ void printUsage(std::ostream& out) {
            "  --frames N                run N frames instead of the scenario's count\n"
            "  --trace                   report every frame\n"
            "  --json FILE               also write the report as JSON (- for standard output)\n"
+           "  --calls FILE              write every native call of every frame, one per line, to compare runs\n"
            "  --screenshot FILE.png     where to write the screenshot (default brushwatch-sim.png)\n"
            "  --no-screenshot           write no screenshot\n"
            "  --at FRAME                the frame to picture, below the frame count (default: the scenario's\n"
@@ -43,8 +44,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::ostream& errors)
     Options options;
     options.module = BW_MODULE_PATH;
     options.screenshot = "brushwatch-sim.png";
-    static constexpr std::array<std::string_view, 7> kWithValue{"--scenario", "--game-dir", "--module", "--json",
-                                                                 "--screenshot", "--frames", "--at"};
+    static constexpr std::array<std::string_view, 8> kWithValue{"--scenario", "--game-dir",   "--module", "--json",
+                                                                 "--calls",    "--screenshot", "--frames", "--at"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool needsValue = std::ranges::find(kWithValue, arg) != kWithValue.end();
@@ -61,6 +62,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::ostream& errors)
             options.module = value;
         } else if (arg == "--json") {
             options.json = value;
+        } else if (arg == "--calls") {
+            options.calls = value;
         } else if (arg == "--screenshot") {
             options.screenshot = value;
         } else if (arg == "--frames" || arg == "--at") {

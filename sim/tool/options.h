@@ -14,6 +14,7 @@ struct Options {
     std::optional<int> frames;       // overrides the scenario's length
     bool trace = false;
     std::filesystem::path json;        // empty: no JSON report; "-": standard output
+    std::filesystem::path calls;       // empty: no record of the native calls
     std::filesystem::path screenshot;  // empty: no screenshot
     std::optional<int> at;             // the frame to picture; default the scenario's choice, else the last
     bool interactive = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # brushwatch-sim's command line as a modder meets it: the fresh game folder
 # goes when the run ends (kept on request), --at past the last frame is an
-# error, and keys typed within one frame each take a frame of their own.
+# error, keys and buttons typed within one frame each take a frame of their
+# own, and --calls records every native call.
 #
 # usage: command_line.sh BRUSHWATCH_SIM
 set -euo pipefail
@@ -37,4 +38,13 @@ rm -rf "${TMPDIR:?}"/*
 # row (Mammals, in English) opens only if each Down took a frame of its own.
 printf 'm\033[B\033[B\033[B\033[Cq' | "$sim" --interactive --no-screenshot > interactive.txt
 grep -q "BRUSHWATCH > Mammals" interactive.txt || fail "three Downs typed at once did not move three rows"
-echo "brushwatch-sim cleans up, refuses --at past the end and plays every key typed."
+
+# The same on the controller: the chord, three D-pad downs and right.
+printf 'gkkklq' | "$sim" --interactive --no-screenshot > pad.txt
+grep -q "BRUSHWATCH > Mammals" pad.txt || fail "the controller keys did not walk the menu"
+
+# The call record names each native and shows texts as texts, so that two runs compare line by line.
+"$sim" --frames 3 --no-screenshot --calls calls.txt > /dev/null
+grep -q '^frame 0: getHashKey "blip_animal"$' calls.txt || fail "the call record lacks the blip sprite's name"
+grep -q '^frame 2: ' calls.txt || fail "the call record stops before the last frame"
+echo "brushwatch-sim cleans up, refuses --at past the end, plays every key and button typed and records the calls."

@@ -77,6 +77,12 @@ TEST(Scenario, BadScenarioNamesFilePlaceAndProblem) {
                                   "events": [{"frame": 2, "die": "fox"}]})",
          "events[0].die", "appears only at frame 8"},
         {"two actions", R"({"events": [{"frame": 1, "key": "SELECT", "die": 0}]})", "events[0]", "exactly one of"},
+        {"pad control without an action", R"({"events": [{"frame": 1, "pad": "SELECT"}]})", "events[0].pad",
+         "SELECT has no action in Brushwatch.ini's GAMEPAD section"},
+        {"bad pad action", R"({"events": [{"frame": 1, "pad": "input_game_menu_up"}]})", "events[0].pad",
+         "bad pad action \"input_game_menu_up\""},
+        {"modifiers on a pad event", R"({"events": [{"frame": 1, "pad": "INPUT_FRONTEND_LB", "modifiers": ["CTRL"]}]})",
+         "events[0].modifiers", "belongs to a key event"},
         {"not JSON", "{\n  \"frames\": 10,\n  oops\n}", "line 3, column 3", "not valid JSON"},
     };
     for (const auto& c : cases) {
@@ -105,6 +111,25 @@ TEST(Scenario, OwnSettingsBindTheKeysOfItsEvents) {
     EXPECT_EQ(menu.chord.key, 0x72u);
     EXPECT_TRUE(menu.chord.alt);
     EXPECT_FALSE(menu.chord.ctrl);  // the game folder's binding no longer counts
+}
+
+TEST(Scenario, PadEventsPressTheActionsTheGamepadSectionBinds) {
+    const sim::Scenario scenario = sim::parseScenario(R"({
+        "settings": ["[GAMEPAD]", "enabled=1", "SELECT=INPUT_FRONTEND_ACCEPT", "MENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT"],
+        "events": [
+            {"frame": 1, "pad": "MENU"},
+            {"frame": 2, "pad": "SELECT", "action": "press"},
+            {"frame": 3, "pad": "INPUT_GAME_MENU_UP", "action": "release"}
+        ]})",
+                                                      "pad.json", kControls);
+    ASSERT_EQ(scenario.events.size(), 3u);
+    const auto& chord = std::get<sim::PadInput>(scenario.events[0].action);
+    EXPECT_EQ(chord.actions, (std::vector<uint32_t>{0xE885EF16, 0x6FED71BC}));  // held first, then pressed
+    EXPECT_EQ(chord.action, sim::KeyAction::Tap);
+    const auto& select = std::get<sim::PadInput>(scenario.events[1].action);
+    EXPECT_EQ(select.actions, std::vector<uint32_t>{0xC7B5340A});
+    EXPECT_EQ(select.action, sim::KeyAction::Press);
+    EXPECT_EQ(std::get<sim::PadInput>(scenario.events[2].action).actions, std::vector<uint32_t>{0x911CB09E});
 }
 
 TEST(Scenario, DefaultScenarioPlaysWithTheShippedKeyBindings) {
