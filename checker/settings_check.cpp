@@ -8,6 +8,7 @@
 
 #include "checker/controls_check.h"
 #include "checker/duplicate_keys.h"
+#include "checker/gamepad_check.h"
 #include "checker/paths_check.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
@@ -89,5 +90,6 @@ std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& s
     std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));
     std::ranges::move(checkConfiguredPaths(document, scan, path), std::back_inserter(findings));
     std::ranges::move(checkControls(document, scan), std::back_inserter(findings));
+    std::ranges::move(checkGamepad(document, scan), std::back_inserter(findings));
     return findings;
 }

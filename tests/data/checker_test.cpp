@@ -177,6 +177,23 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
         {"LOCALE in the settings",
          general + "LOCALE=fr\n" + kAllBound,
          {{Severity::Warning, 3, "unknown key LOCALE in [GENERAL]"}}},
+        {"controller bound by action names",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nSELECT=INPUT_GAME_MENU_ACCEPT\nMENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\n",
+         {}},
+        {"controller action in lower case",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nUP=input_game_menu_up\nMENU=INPUT_FRONTEND_RT\n",
+         {{Severity::Error, 13, "Invalid controller action in ini for key \"UP\": \"input_game_menu_up\""}}},
+        {"half a chord",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_LB + \n",
+         {{Severity::Warning, 11, "MENU has no action: it cannot open the menu"},
+          {Severity::Error, 13, "Invalid controller action in ini for key \"MENU\": \"\""}}},
+        {"unknown controller key and switch",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nholdBack=yes\nMENUE=INPUT_FRONTEND_RT\nMENU=INPUT_FRONTEND_RT\n",
+         {{Severity::Error, 13, "Invalid value in ini for key \"holdBack\" in the GAMEPAD section: \"yes\""},
+          {Severity::Error, 14, "Unknown key MENUE in the GAMEPAD section"}}},
+        {"controller switched off is not checked further",
+         general + kAllBound + "[GAMEPAD]\nenabled=0\nUP=nonsense\n",
+         {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

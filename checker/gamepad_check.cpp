@@ -1,0 +1,56 @@
+#include "checker/gamepad_check.h"
+
+#include <algorithm>
+
+#include "config/gamepad_config.h"
+#include "config/silent_log.h"
+
+namespace {
+
+constexpr const char* kGamepad = "GAMEPAD";
+
+const char* fixFor(GamepadProblem::Kind kind) {
+    switch (kind) {
+        case GamepadProblem::Kind::UnknownKey:
+            return "Fix the spelling or delete the line.";
+        case GamepadProblem::Kind::UnknownAction:
+            return "Write the game's name of a control action in upper case, such as INPUT_GAME_MENU_ACCEPT; MENU "
+                   "takes a chord written HELD + PRESSED, such as INPUT_FRONTEND_LB + INPUT_FRONTEND_RT.";
+        case GamepadProblem::Kind::InvalidSwitch:
+            return "Write 1 to switch it on or 0 to switch it off.";
+    }
+    return "";
+}
+
+// The line that `problem` stands on: the first line of its key with its value,
+// else the key's first line, else the section's header.
+int lineOf(const IniScan& scan, const GamepadProblem& problem) {
+    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGamepad);
+    const auto ofKey = [&](const IniEntryLine* entry) { return sameIniName(entry->key, problem.key); };
+    auto found = std::ranges::find_if(entries, [&](const IniEntryLine* entry) {
+        return ofKey(entry) && entry->value.find(problem.value) != std::string::npos;
+    });
+    if (found == entries.end()) {
+        found = std::ranges::find_if(entries, ofKey);
+    }
+    return found == entries.end() ? sectionLine(scan, kGamepad) : (*found)->line;
+}
+
+}  // namespace
+
+std::vector<Finding> checkGamepad(const CSimpleIniA& document, const IniScan& scan) {
+    // The loader logs what it finds; here its findings are the output.
+    const SilentLog quiet;
+    const GamepadReading reading = readGamepad(document);
+    std::vector<Finding> findings;
+    for (const GamepadProblem& problem : reading.problems) {
+        findings.push_back({Severity::Error, lineOf(scan, problem), messageOf(problem), fixFor(problem.kind)});
+    }
+    if (reading.pad && reading.pad->menuPress == 0) {
+        findings.push_back({Severity::Warning, sectionLine(scan, kGamepad),
+                            "the controller is switched on, but MENU has no action: it cannot open the menu, only "
+                            "drive it once the keyboard has opened it",
+                            "Add MENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT, or another chord."});
+    }
+    return findings;
+}

@@ -1,0 +1,17 @@
+// The checks of the settings file's GAMEPAD section, made by the plug-in's own
+// controller loader: its messages become findings on the lines that caused
+// them, and a controller switched on without a way to open the menu is
+// reported.
+//
+// The settings check calls it.
+#pragma once
+
+#include <vector>
+
+#include "checker/finding.h"
+#include "checker/ini_scan.h"
+#include "platform/simple_ini.h"
+
+// `document` is the file as the plug-in loads its settings; `scan` the same
+// file's lines.
+std::vector<Finding> checkGamepad(const CSimpleIniA& document, const IniScan& scan);
