@@ -150,6 +150,20 @@ else:
         f"{b['heap growth/frame']:.1f} B heap growth/frame",
         "no allocation, no growth", b["heap growth/frame"] <= 0 and plugin_allocs <= 0)
 
+# The controller: with the menu closed, the chord alone; with it open, one read
+# per bound action (the chord's two included) and one call per held-back action.
+for arg, label in ((0, "menu closed"), (1, "menu open")):
+    name, goal = f"controller, {label}", "<= 2 extra natives" if arg == 0 else "<= bound + held back"
+    b = runs.get(f"BM_PadFrame/{arg}")
+    if b is None:
+        missing(name, goal)
+        continue
+    budget = 2 if arg == 0 else b["bound actions"] + b["held back"]
+    row(name,
+        f"{n(b['extra natives/frame'])} extra natives/frame ({n(b['bound actions'])} bound actions, "
+        f"{n(b['held back'])} held back); pollPad {shown(micros(b, 'cpu_time'))} CPU on the simulated host",
+        goal, b["extra natives/frame"] <= budget)
+
 for kind in ("Language", "Settings"):
     label = f"checker, {kind.lower()} file, 80k keys"
     small, large = runs.get(f"BM_Check{kind}File/10000"), runs.get(f"BM_Check{kind}File/80000")

@@ -1,0 +1,69 @@
+// What the controller adds to a frame: the natives of one frame with the
+// shipped settings against the same frame with their GAMEPAD section taken
+// out, with the menu closed and with the deepest menus open, and the time the
+// controller's own reading takes.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/main_loop.h"
+#include "bench/bench_world.h"
+#include "input/pad_input.h"
+#include "sim/sim_host.h"
+#include "state/plugin_state.h"
+
+namespace {
+
+constexpr const char* kSettings = "Brushwatch/Brushwatch.ini";
+
+// Natives of one frame of `state`, the menu open or closed as it is.
+double frameNatives(PluginState& state) {
+    sim::host().beginFrame();
+    runFrame(state);
+    return static_cast<double>(sim::host().calls().size());
+}
+
+// A state started from the shipped settings without their GAMEPAD section.
+std::unique_ptr<PluginState> stateWithoutController() {
+    std::stringstream shipped;
+    shipped << std::ifstream(kSettings, std::ios::binary).rdbuf();
+    const std::string text = std::regex_replace(shipped.str(), std::regex(R"(\[GAMEPAD\][^\[]*)"), "");
+    std::ofstream(kSettings, std::ios::binary | std::ios::trunc) << text;
+    return std::make_unique<PluginState>();
+}
+
+// Arg 0: the menu closed; 1: the deepest menus open.
+void BM_PadFrame(benchmark::State& bench) {
+    const bool open = bench.range(0) == 1;
+    ShippedGame game;
+    useNullLogger();
+    PluginState withPad;
+    if (!withPad.padBindings) {
+        bench.SkipWithError("the shipped settings leave the controller off");
+        return;
+    }
+    std::unique_ptr<PluginState> withoutPad = stateWithoutController();
+    if (open) {
+        openDeepestMenus(withPad);
+        openDeepestMenus(*withoutPad);
+    }
+    const double extra = frameNatives(withPad) - frameNatives(*withoutPad);
+    sim::host().setRecording(false);
+    for (auto _ : bench) {
+        benchmark::DoNotOptimize(pollPad(*withPad.padBindings, open));
+    }
+    sim::host().setRecording(true);
+    bench.counters["extra natives/frame"] = extra;
+    const PadBindings& pad = *withPad.padBindings;
+    bench.counters["held back"] = static_cast<double>(pad.heldBack.size());
+    bench.counters["bound actions"] =
+        static_cast<double>(pad.bindings.size() + (pad.menuHold != 0 ? 1 : 0) + (pad.menuPress != 0 ? 1 : 0));
+}
+
+BENCHMARK(BM_PadFrame)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+}  // namespace
