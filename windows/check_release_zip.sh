@@ -57,12 +57,13 @@ cat "$work/clean.txt"
 grep -q -E ': (error|warning): ' "$work/clean.txt" && fail "the packed checker finds problems in the packed files"
 
 cp Brushwatch/Brushwatch.ini "$work/shipped.ini"
-printf 'MENU=0x0D\r\n' >> Brushwatch/Brushwatch.ini
+# A second CONTROLS header adds to the section, whichever section ends the file.
+printf '[CONTROLS]\r\nMENU=0x0D\r\n' >> Brushwatch/Brushwatch.ini
 status=0
 check Brushwatch/Brushwatch.ini > "$work/broken.txt" || status=$?
 cat "$work/broken.txt"
 [ "$status" -eq 1 ] || fail "the packed checker exits $status on a file with a mistake"
-line=$(wc -l < "$work/shipped.ini")
-grep -q -F "Brushwatch/Brushwatch.ini:$((line + 1)): error: Enter (0x0D) gives both" "$work/broken.txt" ||
-    fail "the packed checker does not name the mistake on line $((line + 1))"
+line=$(($(wc -l < "$work/shipped.ini") + 2))
+grep -q -F "Brushwatch/Brushwatch.ini:$line: error: Enter (0x0D) gives both" "$work/broken.txt" ||
+    fail "the packed checker does not name the mistake on line $line"
 echo "The release zip is complete, in CR LF, and its checker works under Wine."
