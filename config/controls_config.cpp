@@ -6,7 +6,6 @@
 #include <spdlog/spdlog.h>
 
 #include "config/ini_integer.h"
-#include "config/ini_options.h"
 #include "platform/log_text.h"
 
 namespace {
@@ -125,5 +124,3 @@ ControlsReading readControls(const CSimpleIniA& settings) {
     }
     return reading;
 }
-
-std::vector<ControlBinding> loadControls(const IniOptions& options) { return readControls(options.settings()).bindings; }

@@ -8,7 +8,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/ini_options.h"
 #include "host/game_hash.h"
 #include "platform/log_text.h"
 
@@ -154,5 +153,3 @@ std::string messageOf(const GamepadProblem& problem) {
 }
 
 GamepadReading readGamepad(const CSimpleIniA& settings) { return Reader(settings).read(); }
-
-std::optional<PadBindings> loadGamepad(const IniOptions& options) { return readGamepad(options.settings()).pad; }
