@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "config/ini_options.h"
 #include "input/control_binding.h"
 #include "platform/simple_ini.h"
 
+class IniOptions;
 
 // A line of the CONTROLS section that gives no binding, as it is logged.
 struct ControlsProblem {
@@ -69,9 +69,5 @@ private:
 // when the section is missing or unreadable.
 ControlsReading readControls(const CSimpleIniA& settings);
 
-// The bindings of the settings document `options` keeps, as readControls reads
-// them. Inline, so that a program that only reads files (the checker) links
-// no IniOptions, and with it nothing that asks the game.
-inline std::vector<ControlBinding> loadControls(const IniOptions& options) {
-    return readControls(options.settings()).bindings;
-}
+// The bindings of the settings document `options` keeps, as readControls reads them.
+std::vector<ControlBinding> loadControls(const IniOptions& options);

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "config/ini_options.h"
 #include "input/pad_bindings.h"
 #include "platform/simple_ini.h"
 
+class IniOptions;
 
 // A line of the GAMEPAD section that Brushwatch cannot use, as it is logged.
 struct GamepadProblem {
@@ -41,5 +41,4 @@ std::string messageOf(const GamepadProblem& problem);
 GamepadReading readGamepad(const CSimpleIniA& settings);
 
 // The controller settings of the document `options` keeps, as readGamepad reads them.
-// Inline for the same reason as loadControls.
-inline std::optional<PadBindings> loadGamepad(const IniOptions& options) { return readGamepad(options.settings()).pad; }
+std::optional<PadBindings> loadGamepad(const IniOptions& options);
