@@ -82,6 +82,12 @@ def missing(label, goal):
     row(label, "missing", goal, False)
 
 
+# The run of benchmark `base`, whatever Google Benchmark appends to its name
+# (/iterations:N, /real_time).
+def named(base):
+    return next((b for name, b in runs.items() if name.split("/")[0] == base), None)
+
+
 # The tracker's own instructions per ped against budgets.
 own = {}
 for mix in mixes:
@@ -122,7 +128,7 @@ growth = large / small - 1
 row("tracker, bench mix 100 -> 1024 peds", f"{small:.1f} -> {large:.1f} own instr/ped ({growth:+.1%})",
     "linear (+-5 %)", abs(growth) <= 0.05)
 
-b = runs.get("BM_StartUp")
+b = named("BM_StartUp")
 if b is None:
     missing("start-up (PluginState)", "< 20 ms wall")
 else:
@@ -131,7 +137,7 @@ else:
         f"{n(b['bytes written/start'])} B written, {n(b['bytes to read'])} B to read, {n(b['allocs/start'])} allocs",
         "< 20 ms wall", micros(b, "real_time") < 20000)
 
-b = runs.get("BM_Rotation")
+b = named("BM_Rotation")
 if b is None:
     missing("rotation of a main category", "< 1 ms wall, 1 write")
 else:
