@@ -11,6 +11,8 @@
 
 namespace {
 
+// Its own table, on purpose: shared with the tracker, a wrong hash there would
+// be made by both sides and the comparison would never see it.
 constexpr Native kGetPlayerIndex{0x217e9dc48139933d, "getPlayerIndex"};
 constexpr Native kGetPlayerPed{0x096275889b8e0ee0, "getPlayerPed"};
 constexpr Native kEntityExists{0xd42bd6eb2e0f1677, "entityExists"};
