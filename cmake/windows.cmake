@@ -7,8 +7,9 @@ enable_language(RC)
 file(GLOB BW_WINDOWS_PLATFORM_SOURCES CONFIGURE_DEPENDS platform/*_windows.cpp)
 list(FILTER BW_CORE_SOURCES EXCLUDE REGEX "_posix\\.cpp$")
 
-# spdlog, fmt and SimpleIni header-only, from a copy of just Debian's headers:
-# the build host's include directory must never reach the cross compiler.
+# spdlog, fmt and SimpleIni from a copy of just Debian's headers: the build
+# host's include directory must never reach the cross compiler. spdlog and fmt
+# are compiled once, in cmake/log_library.cpp, as on Linux.
 set(BW_STAGED_INCLUDE ${CMAKE_BINARY_DIR}/staged-include)
 foreach(header IN ITEMS spdlog fmt SimpleIni.h)
     if(NOT EXISTS /usr/include/${header})
@@ -19,16 +20,19 @@ endforeach()
 
 add_library(brushwatch_third_party INTERFACE)
 target_include_directories(brushwatch_third_party SYSTEM INTERFACE ${BW_STAGED_INCLUDE})
-# Debian's spdlog is set up for an external fmt; both are used header-only here.
-# The empty value matches spdlog's own definition of SPDLOG_HEADER_ONLY.
-target_compile_definitions(brushwatch_third_party INTERFACE FMT_HEADER_ONLY SPDLOG_HEADER_ONLY= NOMINMAX
+# Debian's spdlog is set up for an external fmt.
+target_compile_definitions(brushwatch_third_party INTERFACE SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL NOMINMAX
     WIN32_LEAN_AND_MEAN)
 
-add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES})
+bw_add_log_library()
+add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES}
+    $<TARGET_OBJECTS:brushwatch_log_library>)
 target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(brushwatch_core PUBLIC brushwatch_third_party)
+bw_precompile_headers(brushwatch_core)
 add_library(brushwatch_file_access OBJECT platform/file_access.cpp)
 target_link_libraries(brushwatch_file_access PUBLIC brushwatch_core)
+bw_reuse_precompiled_headers(brushwatch_file_access)
 
 # The import library of the real host, from our own .def of its decorated names.
 set(BW_HOST_IMPORT_LIB ${CMAKE_BINARY_DIR}/libScriptHookRDR2.a)
@@ -57,6 +61,7 @@ target_link_libraries(Brushwatch PRIVATE brushwatch_core brushwatch_file_access 
 # the host finds the plug-in through its registration on attach.
 target_link_options(Brushwatch PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--exclude-all-symbols
     $<$<CONFIG:Release,MinSizeRel>:-s>)
+bw_reuse_precompiled_headers(Brushwatch)
 
 add_subdirectory(checker)
 
@@ -105,6 +110,7 @@ if(BW_WINDOWS_TEST_BUILD)
     add_library(brushwatch_simhost OBJECT ${BW_SIM_HOST_SOURCES} sim/script_runner_windows.cpp)
     target_include_directories(brushwatch_simhost PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(brushwatch_simhost PUBLIC brushwatch_third_party)
+    bw_reuse_precompiled_headers(brushwatch_simhost)
     add_subdirectory(windows/test_host)
     include(CTest)
     add_subdirectory(tests)
