@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 
 enum class FileKind { Settings, Language };
 
