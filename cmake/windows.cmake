@@ -43,15 +43,19 @@ add_custom_command(OUTPUT ${BW_HOST_IMPORT_LIB}
     COMMENT "Making the ScriptHookRDR2 import library")
 add_custom_target(brushwatch_host_import DEPENDS ${BW_HOST_IMPORT_LIB})
 
-# The version resource goes through windres directly: the project-wide compiler
-# warnings options would otherwise reach it too.
+# The version resources go through windres directly: the project-wide compiler
+# warnings options would otherwise reach them too. Each file's resource is the
+# object made from `rc` into `object`.
+function(bw_version_resource rc object)
+    add_custom_command(OUTPUT ${object}
+        COMMAND ${CMAKE_RC_COMPILER} -O coff -DBW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                -DBW_VERSION_MINOR=${PROJECT_VERSION_MINOR} -DBW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+                -I ${CMAKE_SOURCE_DIR}/windows ${CMAKE_SOURCE_DIR}/windows/${rc} ${object}
+        DEPENDS ${CMAKE_SOURCE_DIR}/windows/${rc} ${CMAKE_SOURCE_DIR}/windows/version.rc
+        COMMENT "Compiling the version resource ${rc}")
+endfunction()
 set(BW_VERSION_OBJECT ${CMAKE_BINARY_DIR}/version.rc.obj)
-add_custom_command(OUTPUT ${BW_VERSION_OBJECT}
-    COMMAND ${CMAKE_RC_COMPILER} -O coff -DBW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-            -DBW_VERSION_MINOR=${PROJECT_VERSION_MINOR} -DBW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
-            ${CMAKE_SOURCE_DIR}/windows/version.rc ${BW_VERSION_OBJECT}
-    DEPENDS ${CMAKE_SOURCE_DIR}/windows/version.rc
-    COMMENT "Compiling the version resource")
+bw_version_resource(version.rc ${BW_VERSION_OBJECT})
 
 add_library(Brushwatch MODULE windows/dllmain.cpp ${BW_VERSION_OBJECT})
 set_target_properties(Brushwatch PROPERTIES PREFIX "" SUFFIX ".asi")
