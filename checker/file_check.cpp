@@ -1,7 +1,6 @@
 #include "checker/file_check.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -29,25 +28,19 @@ Finding unreadable(const fs::path& path, std::string_view reason) {
             "Check the path and that the file can be opened."};
 }
 
-// The bytes of the file at `path`, or the finding that says why there are none.
-std::variant<std::string, Finding> readText(const fs::path& path) {
+// The text of the file at `path` as the plug-in parses it, or the finding that says why there is none.
+std::variant<std::string, Finding> readText(const fs::path& path, IniFileLoad& load) {
     std::error_code error;
     if (fs::is_directory(path, error)) {
         return Finding{Severity::Error, 0, "this is a folder, not a file",
                        "Name the files in it, such as Brushwatch/Brushwatch.ini or Brushwatch/Langs/fr.ini."};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return unreadable(path, "it cannot be opened");
-    }
     std::string text;
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure& failure) {
-        return unreadable(path, failure.what());
-    }
-    if (in.bad()) {
-        return unreadable(path, "it cannot be read to its end");
+    // The reader's own warnings about the encoding and NUL bytes become findings below.
+    const SilentLog quiet;
+    load = readIniText(path, text);
+    if (load.status != IniFileStatus::Loaded) {
+        return unreadable(path, load.reason);
     }
     return text;
 }
@@ -82,24 +75,27 @@ std::optional<FileKind> detectKind(const fs::path& path, const IniScan& scan) {
 }
 
 FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
-    const auto text = readText(path);
+    IniFileLoad load{IniFileStatus::Loaded, {}};
+    const auto text = readText(path, load);
     if (const auto* failure = std::get_if<Finding>(&text)) {
         return {forced, {*failure}};
     }
-    const IniScan scan = scanIni(std::get<std::string>(text));
+    const std::string& content = std::get<std::string>(text);
+    const IniScan scan = scanIni(content);
     FileCheck check{forced ? forced : detectKind(path, scan), {}};
     if (!check.kind) {
         return check;
     }
     CSimpleIniA document = makeDocument(*check.kind);
-    const IniFileLoad load = [&] {
-        // The loader's own warning about NUL bytes becomes a finding below.
-        const SilentLog quiet;
-        return loadIniFile(document, path);
-    }();
-    if (load.status != IniFileStatus::Loaded) {
-        check.findings.push_back(unreadable(path, load.reason));
+    if (!content.empty() && document.LoadData(content.data(), content.size()) < 0) {
+        check.findings.push_back(unreadable(path, "its contents cannot be parsed"));
         return check;
+    }
+    if (load.fromUtf16) {
+        check.findings.push_back({Severity::Warning, 0,
+                                  "the file is saved as UTF-16 (\"Unicode\" in Notepad); Brushwatch reads it, but "
+                                  "its files should be UTF-8",
+                                  kSaveAsUtf8});
     }
     if (scan.hasNul) {
         check.findings.push_back({Severity::Error, 0,

@@ -71,8 +71,8 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
                       pathForLog(stateFile_), problem, pathForLog(settingsPath));
     }
 
-    CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
-    const IniFileLoad languageLoad = loadIniFile(language, languageFile_);
+    auto language = std::make_unique<CSimpleIniA>(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+    const IniFileLoad languageLoad = loadIniFile(*language, languageFile_);
     if (languageLoad.status != IniFileStatus::Loaded) {
         // Not fatal here: the info loader fails on the same file right after.
         spdlog::error("Failed to load the language file {}", pathForLog(languageFile_));
@@ -81,7 +81,7 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
         }
         return;
     }
-    locale_ = language.GetValue(kGeneral, "LOCALE", "en");
+    locale_ = language->GetValue(kGeneral, "LOCALE", "en");
     spdlog::trace("Using locale {} for collation", cutForLog(locale_));
 }
 
@@ -90,6 +90,7 @@ IniOptions::~IniOptions() {
     // module unloads): finish rather than wait for the worker.
     diskSync_.finish();
     reportDiskFailures();
+    language_ = std::move(language);
 }
 
 void IniOptions::waitForDisk() { diskSync_.drain(); }

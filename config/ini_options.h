@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     const CSimpleIniA& settings() const { return settings_; }
     const std::filesystem::path& languageFile() const { return languageFile_; }
     const std::filesystem::path& stateFile() const { return stateFile_; }
+    // The language file as read for the locale, so that the infos' names come
+    // from the same reading; null when it could not be loaded.
+    const CSimpleIniA* language() const { return language_.get(); }
     // False when the state file's path names a file the plug-in reads as
     // something else (statePathProblem): then it is neither read nor written,
     // and the filters live in memory only.
@@ -60,5 +64,6 @@ private:
     std::string locale_ = "en";
     bool stateFileUsable_ = true;
     FilterLedger ledger_;
+    std::unique_ptr<CSimpleIniA> language_;
     DeferredSync diskSync_;  // last: its thread ends before anything else goes
 };

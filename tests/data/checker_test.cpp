@@ -44,12 +44,16 @@ void expectFindings(const FileCheck& check, const std::vector<Expected>& expecte
 }
 
 // A language file naming every catalogue name except `dropped`, with `line2`
-// as its second line and `own` as lines 4 onwards, before the names.
+// as its second line and `own` as lines 4 onwards, before the names; a name
+// that `own` gives is not given again.
 std::string languageFile(const std::string& line2, const char* dropped, const std::vector<std::string>& own) {
     std::string text = "[GENERAL]\n" + line2 + "\n[LANG]\n";
     for (const std::string& line : own) {
         text += line + "\n";
     }
+    const auto ownName = [&own](const std::string& name) {
+        return std::ranges::any_of(own, [&name](const std::string& line) { return line.starts_with(name + "="); });
+    };
     std::vector<std::string> names;
     for (const MainCategory mainCategory : allMainCategories()) {
         names.emplace_back(nameOf<MainCategory>(toValue(mainCategory)));
@@ -61,7 +65,7 @@ std::string languageFile(const std::string& line2, const char* dropped, const st
         names.emplace_back(nameOf<AnimalType>(toValue(entry.first)));
     }
     for (const std::string& name : names) {
-        if (dropped == nullptr || name != dropped) {
+        if ((dropped == nullptr || name != dropped) && !ownName(name)) {
             text += name + "=Name\n";
         }
     }
@@ -99,7 +103,13 @@ TEST(Checker, LanguageFileFindings) {
          "LOCALE=en",
          "AT_DEER",
          {"AT_DEER=Cerf \xE9lan"},
-         {{Severity::Error, 4, "name of AT_DEER is not valid UTF-8 (byte 6 of the name)"}}},
+         {{Severity::Error, 4, "the file is not UTF-8, so names with letters beyond plain English show broken "
+                               "characters, the first here: the name of AT_DEER"}}},
+        {"Latin-1 text in several names, said once",
+         "LOCALE=en",
+         "AT_DEER",
+         {"AT_DEER=Cerf \xE9lan", "AT_BUCK=Cerf m\xE2le"},
+         {{Severity::Error, 4, "the first here: the name of AT_DEER"}}},
         {"comment after the name",
          "LOCALE=en",
          "AT_DEER",
