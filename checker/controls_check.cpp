@@ -14,6 +14,7 @@
 #include "config/silent_log.h"
 #include "config/controls_config.h"
 #include "checker/key_names.h"
+#include "config/settings_names.h"
 
 namespace {
 
@@ -189,6 +190,24 @@ void checkUnbound(const IniScan& scan, const ControlsFindings& found, std::vecto
     }
 }
 
+// No CONTROLS section: most likely its header is misspelt, and then the
+// finding stands on that header.
+Finding missingControls(const IniScan& scan) {
+    const std::vector<UnknownSettingsName> unknown = unknownSettingsNames(scan);
+    const auto misspelt = std::ranges::find_if(unknown, [](const UnknownSettingsName& name) {
+        return name.kind == UnknownSettingsName::Kind::Section && name.meant == kControls;
+    });
+    if (misspelt != unknown.end()) {
+        return {Severity::Error, misspelt->line,
+                fmt::format("[{}] is not [CONTROLS], so there is no CONTROLS section and Brushwatch stops at "
+                            "start-up",
+                            misspelt->name),
+                "Write [CONTROLS] here."};
+    }
+    return {Severity::Error, 0, "there is no [CONTROLS] section, so Brushwatch stops at start-up",
+            "Add a [CONTROLS] section with at least MENU=0x78 (F9)."};
+}
+
 }  // namespace
 
 std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& scan) {
@@ -197,9 +216,8 @@ std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& s
         // The problems come back as findings; the loader's log lines would only repeat them.
         const SilentLog silent;
         reading = readControls(document);
-    } catch (const ControlsUnreadable& error) {
-        return {{Severity::Error, sectionLine(scan, kControls), error.logged(),
-                 "Brushwatch stops at start-up: add a [CONTROLS] section with at least MENU=0x78 (F9)."}};
+    } catch (const ControlsUnreadable&) {
+        return {missingControls(scan)};
     }
     ControlsFindings found;
     for (const ControlBinding& binding : reading.bindings) {

@@ -1,7 +1,7 @@
 #include "checker/settings_check.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -12,13 +12,13 @@
 #include "checker/paths_check.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
+#include "config/settings_names.h"
 #include "platform/narrow_path.h"
 
 namespace {
 
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLogLevel = "logLevel";
-constexpr std::array<std::string_view, 3> kGeneralKeys{kLogLevel, "langFilePath", "stateFilePath"};
 
 // The line of `key` in [GENERAL], or of the section's header when the key is not there.
 int generalLine(const IniScan& scan, std::string_view key) {
@@ -43,17 +43,33 @@ void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, const std::
                         "(lower case)."});
 }
 
-void checkGeneralKeys(const IniScan& scan, std::vector<Finding>& findings) {
-    for (const IniEntryLine* entry : entriesOf(scan, kGeneral)) {
-        if (std::ranges::any_of(kGeneralKeys, [entry](std::string_view key) { return sameIniName(entry->key, key); })) {
+std::string fixFor(const UnknownSettingsName& unknown) {
+    const bool section = unknown.kind == UnknownSettingsName::Kind::Section;
+    if (unknown.meant) {
+        return section ? fmt::format("Did you mean [{}]? Correct the header.", *unknown.meant)
+                       : fmt::format("Did you mean {}? Correct the spelling.", *unknown.meant);
+    }
+    if (section) {
+        return "The sections are [GENERAL], [CONTROLS] and [GAMEPAD]: correct the header, or delete the section.";
+    }
+    if (sameIniName(unknown.name, "LOCALE")) {
+        return "LOCALE belongs in the language file's [GENERAL] section; delete it here.";
+    }
+    return "The keys are logLevel, langFilePath and stateFilePath: fix the spelling or delete the line.";
+}
+
+void checkNames(const IniScan& scan, std::vector<Finding>& findings) {
+    for (const UnknownSettingsName& unknown : unknownSettingsNames(scan)) {
+        // Without a CONTROLS section, the controls check reports its misspelt header as the error it is.
+        if (unknown.meant == "CONTROLS" && sectionLine(scan, "CONTROLS") == 0) {
             continue;
         }
-        findings.push_back({Severity::Warning, entry->line,
-                            fmt::format("unknown key {} in [GENERAL]; Brushwatch ignores it", entry->key),
-                            sameIniName(entry->key, "LOCALE")
-                                ? "LOCALE belongs in the language file's [GENERAL] section; delete it here."
-                                : "The keys are logLevel, langFilePath and stateFilePath: fix the spelling or delete "
-                                  "the line."});
+        findings.push_back({Severity::Warning, unknown.line,
+                            unknown.kind == UnknownSettingsName::Kind::Section
+                                ? fmt::format("unknown section [{}]; Brushwatch ignores it and every line in it",
+                                              unknown.name)
+                                : fmt::format("unknown key {} in [GENERAL]; Brushwatch ignores it", unknown.name),
+                            fixFor(unknown)});
     }
 }
 
@@ -85,7 +101,7 @@ std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& s
                                    const std::filesystem::path& path) {
     std::vector<Finding> findings;
     checkLogLevel(document, scan, path, findings);
-    checkGeneralKeys(scan, findings);
+    checkNames(scan, findings);
     checkStatePath(document, scan, path, findings);
     std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));
     std::ranges::move(checkConfiguredPaths(document, scan, path), std::back_inserter(findings));

@@ -6,9 +6,11 @@
 #include <spdlog/spdlog.h>
 
 #include "config/ini_file.h"
+#include "config/ini_scan.h"
 #include "config/language_file.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
+#include "config/settings_names.h"
 #include "platform/log_text.h"
 #include "platform/narrow_path.h"
 
@@ -52,7 +54,8 @@ std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
 
 IniOptions::IniOptions(const std::filesystem::path& settingsPath)
     : settings_(makeSettingsDocument()) {
-    const IniFileLoad settings = loadIniFile(settings_, settingsPath);
+    std::string settingsText;
+    const IniFileLoad settings = loadIniFile(settings_, settingsPath, NulBytes::EndText, &settingsText);
     if (settings.status != IniFileStatus::Loaded) {
         const std::string message = "Failed to load the ini file: " + narrowPath(settingsPath);
         if (settings.status == IniFileStatus::Unreadable) {
@@ -62,6 +65,10 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
         throw std::runtime_error(message);
     }
     applyLogLevel(settings_, settingsPath);
+    unknownNames_ = ::unknownSettingsNames(scanIni(settingsText));
+    for (const UnknownSettingsName& unknown : unknownNames_) {
+        spdlog::warn("{}", messageOf(unknown, settingsPath));
+    }
     languageFile_ = chooseLanguageFile(settings_);
     stateFile_ = chooseStateFile(settings_);
     if (const std::string problem = statePathProblem(stateFile_, settingsPath, languageFile_); !problem.empty()) {
@@ -83,6 +90,7 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
     }
     locale_ = language->GetValue(kGeneral, "LOCALE", "en");
     spdlog::trace("Using locale {} for collation", cutForLog(locale_));
+    language_ = std::move(language);
 }
 
 IniOptions::~IniOptions() {
@@ -90,7 +98,6 @@ IniOptions::~IniOptions() {
     // module unloads): finish rather than wait for the worker.
     diskSync_.finish();
     reportDiskFailures();
-    language_ = std::move(language);
 }
 
 void IniOptions::waitForDisk() { diskSync_.drain(); }

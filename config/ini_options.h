@@ -13,6 +13,7 @@
 
 #include "catalogue/info_persister.h"
 #include "config/filter_ledger.h"
+#include "config/settings_names.h"
 #include "platform/deferred_sync.h"
 #include "platform/simple_ini.h"
 
@@ -30,14 +31,16 @@ public:
     // The settings document (multi-key), kept for the controls.
     const CSimpleIniA& settings() const { return settings_; }
     const std::filesystem::path& languageFile() const { return languageFile_; }
-    const std::filesystem::path& stateFile() const { return stateFile_; }
     // The language file as read for the locale, so that the infos' names come
     // from the same reading; null when it could not be loaded.
     const CSimpleIniA* language() const { return language_.get(); }
+    const std::filesystem::path& stateFile() const { return stateFile_; }
     // False when the state file's path names a file the plug-in reads as
     // something else (statePathProblem): then it is neither read nor written,
     // and the filters live in memory only.
     bool stateFileUsable() const { return stateFileUsable_; }
+    // The settings' sections and GENERAL keys that Brushwatch does not know, as logged.
+    const std::vector<UnknownSettingsName>& unknownSettingsNames() const { return unknownNames_; }
     // Locale name for collation, "en" unless the language file names another.
     const char* locale() const { return locale_.c_str(); }
 
@@ -59,11 +62,12 @@ private:
     void reportDiskFailures();
 
     CSimpleIniA settings_;
+    std::vector<UnknownSettingsName> unknownNames_;
     std::filesystem::path languageFile_;
+    std::unique_ptr<CSimpleIniA> language_;
     std::filesystem::path stateFile_;
     std::string locale_ = "en";
     bool stateFileUsable_ = true;
     FilterLedger ledger_;
-    std::unique_ptr<CSimpleIniA> language_;
     DeferredSync diskSync_;  // last: its thread ends before anything else goes
 };

@@ -78,6 +78,14 @@ TEST(PluginFailure, ScriptMainLogsWhyItStoppedAndOnlyYieldsAfterwards) {
              game.folder().write(kSettingsFile, "[GENERAL]\r\nlogLevel = debug\r\n");
          },
          nullptr, "[critical] CONTROLS section missing in general ini", "Controls Section missing in ini"},
+        {"a misspelt CONTROLS header, named after the loss of the section",
+         [](SimulatedGame& game) {
+             game.folder().writeMinimalSettings();
+             game.folder().write(kSettingsFile, "[GENERAL]\r\nlogLevel = debug\r\n[CONTROLZ]\r\nMENU = 0x78\r\n");
+         },
+         nullptr,
+         "[error] Section [CONTROLZ] on line 3 of the settings file may be CONTROLS misspelt: write [CONTROLS] there",
+         "Controls Section missing in ini"},
         {"an error inside a frame, logged even at level critical",
          [](SimulatedGame& game) {
              game.folder().writeMinimalSettings();
