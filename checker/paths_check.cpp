@@ -55,7 +55,8 @@ void checkLanguageFile(const CSimpleIniA& document, const IniScan& scan, const f
                                                                               narrowPath(game)))
                                    : load.reason;
     findings.push_back({Severity::Error, lineOf(scan, "langFilePath"),
-                        fmt::format("Failed to load the language file {} ({}), so Brushwatch stops at start-up",
+                        fmt::format("the language file {} that langFilePath names cannot be loaded ({}), so "
+                                    "Brushwatch stops at start-up",
                                     narrowPath(*configured), reason),
                         "Correct langFilePath (a relative path starts in the game folder), or delete the line so "
                         "that the game's language chooses the file."});

@@ -13,12 +13,12 @@
 #include "config/log_level.h"
 #include "config/settings_file.h"
 #include "config/settings_names.h"
-#include "platform/narrow_path.h"
 
 namespace {
 
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLogLevel = "logLevel";
+constexpr const char* kLevelNames = "trace, debug, info, warning, error, critical or off";
 
 // The line of `key` in [GENERAL], or of the section's header when the key is not there.
 int generalLine(const IniScan& scan, std::string_view key) {
@@ -28,19 +28,37 @@ int generalLine(const IniScan& scan, std::string_view key) {
     return line == entries.end() ? sectionLine(scan, kGeneral) : (*line)->line;
 }
 
-void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
-                   std::vector<Finding>& findings) {
+void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, std::vector<Finding>& findings) {
     // With several lines the plug-in reads the first.
     const char* value = document.GetValue(kGeneral, kLogLevel, nullptr);
     if (value != nullptr && logLevelFromName(value)) {
         return;
     }
-    findings.push_back({value == nullptr ? Severity::Warning : Severity::Error, generalLine(scan, kLogLevel),
-                        fmt::format("\"logLevel\" in ini file {} is either not present or contains invalid value "
-                                    "\"{}\". Using default Info loglevel.",
-                                    narrowPath(path), value == nullptr ? "" : value),
-                        "Set logLevel under [GENERAL] to one of trace, debug, info, warning, error, critical, off "
-                        "(lower case)."});
+    const int line = generalLine(scan, kLogLevel);
+    if (value == nullptr) {
+        findings.push_back({Severity::Warning, line, "no logLevel under [GENERAL], so Brushwatch logs at level info",
+                            fmt::format("Add a line logLevel=info, or another of {}.", kLevelNames)});
+        return;
+    }
+    // iniNameKey lowers the letter case as the level names have it.
+    const std::string lower = iniNameKey(value);
+    if (lower == "info") {
+        findings.push_back({Severity::Note, line,
+                            fmt::format("logLevel \"{}\" is read as info: level names are lower case, and Brushwatch "
+                                        "uses info for a name it does not know",
+                                        value),
+                            "Write logLevel=info, and the log no longer warns about it at each start."});
+    } else if (logLevelFromName(lower)) {
+        findings.push_back({Severity::Error, line,
+                            fmt::format("logLevel \"{}\" is not written in lower case, so Brushwatch does not know it "
+                                        "and logs at level info",
+                                        value),
+                            fmt::format("Write logLevel={}.", lower)});
+    } else {
+        findings.push_back({Severity::Error, line,
+                            fmt::format("logLevel \"{}\" is not a level name, so Brushwatch logs at level info", value),
+                            fmt::format("Use one of {}, in lower case.", kLevelNames)});
+    }
 }
 
 std::string fixFor(const UnknownSettingsName& unknown) {
@@ -100,7 +118,7 @@ void checkStatePath(const CSimpleIniA& document, const IniScan& scan, const std:
 std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& scan,
                                    const std::filesystem::path& path) {
     std::vector<Finding> findings;
-    checkLogLevel(document, scan, path, findings);
+    checkLogLevel(document, scan, findings);
     checkNames(scan, findings);
     checkStatePath(document, scan, path, findings);
     std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));

@@ -150,9 +150,8 @@ constexpr const char* kGeneral = "[GENERAL]\nlogLevel=info\n";
 // A key for every control: lines 4 to 10 after kGeneral and the CONTROLS header.
 constexpr const char* kBindings = "MENU=0x78\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n";
 const std::string kAllBound = std::string("[CONTROLS]\n") + kBindings;
-constexpr const char* kValidNames = "Valid values are: SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU";
 
-TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
+TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
     struct Case {
         const char* name;
         std::string text;
@@ -163,17 +162,21 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
         {"every control bound", general + kAllBound, {}},
         {"unknown control name",
          general + kAllBound + "MENUE=0x79\n",
-         {{Severity::Error, 11, std::string("Unkown control instruction in ini file: MENUE. ") + kValidNames}}},
+         {{Severity::Error, 11, "MENUE is not the name of a control, so the line binds no key (did you mean MENU?)"}}},
+        {"unknown control name after a modifier",
+         general + kAllBound + "ctrl_SELCT=0x79\n",
+         {{Severity::Error, 11, "ctrl_SELCT is not the name of a control, so the line binds no key (did you mean "
+                                "CTRL_SELECT?)"}}},
         {"key code above 255",
          general + kAllBound + "UP=0x100\n",
-         {{Severity::Error, 11, "Invalid Key value in ini for key \"UP\": 256"}}},
+         {{Severity::Error, 11, "256 is not a key code from 1 to 255, so this line gives UP no key"}}},
         {"comment after the key code",
          general + kAllBound + "UP=87 ; W\n",
-         {{Severity::Error, 11, "Invalid Key value in ini for key \"UP\": -1"}}},
+         {{Severity::Error, 11, "\"87 ; W\" is not a key code, so this line gives UP no key"}}},
         {"a lower-case first spelling hides the later lines",
          general + "[CONTROLS]\nUp=87\n" + kBindings,
          {{Severity::Warning, 3, "UP has no key"},
-          {Severity::Error, 4, std::string("Unkown control instruction in ini file: Up. ") + kValidNames}}},
+          {Severity::Error, 4, "Up is not the name of a control, so the line binds no key (did you mean UP?)"}}},
         {"no key opens the menu",
          general + "[CONTROLS]\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
          {{Severity::Error, 3, "MENU has no key, so the menu cannot be opened"}}},
@@ -186,19 +189,20 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
          {{Severity::Warning, 11, "unknown section [GAMPAD]; Brushwatch ignores it and every line in it"}}},
         {"GENERAL misspelt",
          "[GENERALS]\nlogLevel=info\n" + kAllBound,
-         {{Severity::Warning, 0, "invalid value \"\""},
+         {{Severity::Warning, 0, "no logLevel under [GENERAL]"},
           {Severity::Warning, 1, "unknown section [GENERALS]; Brushwatch ignores it and every line in it"}}},
         {"a section of no use", general + kAllBound + "[NOTES]\nmine=1\n",
          {{Severity::Warning, 11, "unknown section [NOTES]"}}},
         {"GENERAL key misspelt",
          general + "langFilPath=Brushwatch/Langs/en.ini\n" + kAllBound,
          {{Severity::Warning, 3, "unknown key langFilPath in [GENERAL]; Brushwatch ignores it"}}},
-        {"log level in capitals",
+        {"log level Info in capitals",
          "[GENERAL]\nlogLevel=Info\n" + kAllBound,
-         {{Severity::Error, 2,
-           "\"logLevel\" in ini file Brushwatch.ini is either not present or contains invalid value \"Info\". Using "
-           "default Info loglevel."}}},
-        {"no log level", "[GENERAL]\n" + kAllBound, {{Severity::Warning, 1, "invalid value \"\""}}},
+         {{Severity::Note, 2, "logLevel \"Info\" is read as info"}}},
+        {"log level Debug in capitals",
+         "[GENERAL]\nlogLevel=Debug\n" + kAllBound,
+         {{Severity::Error, 2, "logLevel \"Debug\" is not written in lower case, so Brushwatch does not know it"}}},
+        {"no log level", "[GENERAL]\n" + kAllBound, {{Severity::Warning, 1, "no logLevel under [GENERAL]"}}},
         {"LOCALE in the settings",
          general + "LOCALE=fr\n" + kAllBound,
          {{Severity::Warning, 3, "unknown key LOCALE in [GENERAL]"}}},
@@ -320,9 +324,9 @@ TEST(Checker, PrintsEachFindingWithFileLineProblemAndFix) {
     runChecker({"Brushwatch.ini"}, out, err);
 
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
-              std::string("Brushwatch.ini:11: error: Unkown control instruction in ini file: MENUE. ") + kValidNames +
-                  ". Use one of these names, in upper case, with CTRL_, ALT_ or SHIFT_ in front if a modifier must "
-                  "be held.");
+              "Brushwatch.ini:11: error: MENUE is not the name of a control, so the line binds no key (did you mean "
+              "MENU?). The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT and MENU, in upper case, with CTRL_, "
+              "ALT_ or SHIFT_ in front if a modifier must be held.");
 }
 
 // The lines the checker prints for `args`, without the summaries.
@@ -361,14 +365,14 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
          "MENU=0x78\nCTRL_SELECT=13\nALT_CANCEL=13\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n", {}},
         {"one control twice on one key", "", std::string(kBindings) + "SELECT=0x0D\n", {}},
         {"a key name for a code", "", "MENU=F9\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
-         {file + ":4: error: Invalid Key value in ini for key \"MENU\": -1; \"F9\" is a key name, but Brushwatch reads "
-                 "only key codes, so MENU has no key and the menu cannot be opened. Write MENU=0x78 for F9."}},
+         {file + ":4: error: \"F9\" is a key name, but Brushwatch reads only key codes, so MENU has no key and the "
+                 "menu cannot be opened. Write MENU=0x78 for F9."}},
         {"a key name beside a code", "", std::string(kBindings) + "UP=Up arrow\n",
-         {file + ":11: error: Invalid Key value in ini for key \"UP\": -1; \"Up arrow\" is a key name, but "
-                 "Brushwatch reads only key codes. Write UP=0x26 for Up arrow."}},
+         {file + ":11: error: \"Up arrow\" is a key name, but Brushwatch reads only key codes. Write UP=0x26 for Up "
+                 "arrow."}},
         {"a language file that is not there", "langFilePath=Brushwatch/Langs/xx.ini\n", kBindings,
-         {file + ":3: error: Failed to load the language file Brushwatch/Langs/xx.ini (there is no such file in the "
-                 "game folder "}},
+         {file + ":3: error: the language file Brushwatch/Langs/xx.ini that langFilePath names cannot be loaded "
+                 "(there is no such file in the game folder "}},
         {"a language file that is there", "langFilePath=Brushwatch\\Langs\\fr.ini\n", kBindings, {}},
         {"an unset variable in the state path", "stateFilePath=%BW_UNSET_FOR_THE_CHECKER%\\state.ini\n", kBindings,
          {file + ":3: warning: %BW_UNSET_FOR_THE_CHECKER% in stateFilePath is not set on this computer, so "
