@@ -9,8 +9,10 @@
 
 #include "config/silent_log.h"
 #include "checker/language_check.h"
+#include "checker/paths_check.h"
 #include "checker/settings_check.h"
 #include "config/ini_file.h"
+#include "platform/narrow_path.h"
 
 namespace fs = std::filesystem;
 
@@ -65,10 +67,10 @@ std::optional<FileKind> detectKind(const fs::path& path, const IniScan& scan) {
     if (!lang && locale != logLevel) {
         return locale ? FileKind::Language : FileKind::Settings;
     }
-    if (sameIniName(path.filename().string(), "Brushwatch.ini")) {
+    if (sameIniName(narrowPath(path.filename()), "Brushwatch.ini")) {
         return FileKind::Settings;
     }
-    if (sameIniName(path.parent_path().filename().string(), "Langs")) {
+    if (sameIniName(narrowPath(path.parent_path().filename()), "Langs")) {
         return FileKind::Language;
     }
     return std::nullopt;
@@ -78,11 +80,11 @@ FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
     IniFileLoad load{IniFileStatus::Loaded, {}};
     const auto text = readText(path, load);
     if (const auto* failure = std::get_if<Finding>(&text)) {
-        return {forced, {*failure}};
+        return {forced, {*failure}, {}};
     }
     const std::string& content = std::get<std::string>(text);
     const IniScan scan = scanIni(content);
-    FileCheck check{forced ? forced : detectKind(path, scan), {}};
+    FileCheck check{forced ? forced : detectKind(path, scan), {}, {}};
     if (!check.kind) {
         return check;
     }
@@ -102,9 +104,12 @@ FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
                                   "the file holds a NUL byte, and Brushwatch ignores everything after it",
                                   "Save the file again as plain UTF-8 text."});
     }
-    std::ranges::move(
-        *check.kind == FileKind::Settings ? checkSettings(document, scan, path) : checkLanguage(document, scan),
-        std::back_inserter(check.findings));
+    if (*check.kind == FileKind::Settings) {
+        std::ranges::move(checkSettings(document, scan, path), std::back_inserter(check.findings));
+        check.languageFile = namedLanguageFile(document, path);
+    } else {
+        std::ranges::move(checkLanguage(document, scan), std::back_inserter(check.findings));
+    }
     std::ranges::stable_sort(check.findings, {}, &Finding::line);
     return check;
 }

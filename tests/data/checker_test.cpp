@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "checker/file_check.h"
 #include "platform/collator.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -337,12 +339,69 @@ std::vector<std::string> printedFindings(const std::vector<std::string>& args) {
     std::vector<std::string> lines;
     std::istringstream printed(out.str() + err.str());
     for (std::string line; std::getline(printed, line);) {
+        // Without ICU (Wine) every LOCALE gets a note, which no row is about.
+        const bool localeNote = !platform::icuAvailable() && line.find(kLocaleNotChecked) != std::string::npos;
         if (line.find(" errors, ") == std::string::npos && line.find(" error, ") == std::string::npos &&
-            !line.ends_with("no problems found")) {
+            !line.ends_with("no problems found") && !localeNote) {
             lines.push_back(line);
         }
     }
     return lines;
+}
+
+// The files the checker reports on for `args`, in order, as the summary
+// lines name them, with '/' between folders on every system.
+std::vector<std::string> checkedFiles(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    runChecker(args, out, err);
+    static const std::regex summary(R"((.*): (no problems found|\d+ errors?, \d+ warnings?, \d+ notes?))");
+    std::vector<std::string> files;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) {
+        if (std::smatch match; std::regex_match(line, match, summary)) {
+            std::string file = match[1];
+            std::ranges::replace(file, '\\', '/');
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
+// What a player runs from a prompt or by a double-click, in a game folder
+// whose name is not ASCII: patterns expanded, and a settings file's language
+// file checked with it, once.
+TEST(Checker, ChecksTheFilesAPlayerMeansWhereverTheGameIs) {
+    const std::string game = "\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B/RDR2";  // Игры/RDR2
+    const std::string settings = game + "/Brushwatch/Brushwatch.ini";
+    const std::string french = game + "/Brushwatch/Langs/fr.ini";
+    const std::string german = game + "/Brushwatch/Langs/de.ini";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> checked;  // each printed path ends so
+    };
+    const std::vector<Case> cases{
+        {"a pattern", {game + "/Brushwatch/Langs/*.ini"}, {german, french}},
+        {"a pattern with backslashes", {game + "\\Brushwatch\\Langs\\f?.ini"}, {french}},
+        {"a pattern that matches nothing", {game + "/Brushwatch/Langs/*.txt"}, {game + "/Brushwatch/Langs/*.txt"}},
+        {"the settings, then the language file they name", {settings}, {settings, french}},
+        {"a language file named on the command line too", {french, settings}, {french, settings}},
+        {"no file named, from a double-click", filesBesideChecker(utf8Path(game + "/Brushwatch")), {settings, german, french}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write(utf8Path(settings),
+                     std::string(kGeneral) + "langFilePath=Brushwatch\\Langs\\fr.ini\n" + kAllBound);
+        folder.write(utf8Path(french), languageFile("LOCALE=fr", nullptr, {}));
+        folder.write(utf8Path(german), languageFile("LOCALE=de", nullptr, {}));
+        const std::vector<std::string> checked = checkedFiles(row.args);
+        ASSERT_EQ(checked.size(), row.checked.size()) << (checked.empty() ? "" : checked[0]);
+        for (size_t i = 0; i < checked.size(); ++i) {
+            EXPECT_TRUE(checked[i].ends_with(row.checked[i])) << checked[i];
+        }
+    }
 }
 
 // Mistakes that leave the menu unusable or stop the plug-in at start-up, in a
@@ -382,7 +441,7 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         GameFolder folder;
-        folder.write("Brushwatch/Langs/fr.ini", "[GENERAL]\nLOCALE=fr\n");
+        folder.write("Brushwatch/Langs/fr.ini", languageFile("LOCALE=fr", nullptr, {}));
         folder.write(file, "[GENERAL]\nlogLevel=info\n" + row.general + "[CONTROLS]\n" + row.controls);
         const std::vector<std::string> printed = printedFindings({file});
         ASSERT_EQ(printed.size(), row.printed.size()) << (printed.empty() ? "" : printed[0]);
