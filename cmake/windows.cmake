@@ -69,14 +69,15 @@ bw_reuse_precompiled_headers(Brushwatch)
 
 add_subdirectory(checker)
 
-# The release zip: the plug-in, the shipped Brushwatch folder with the checker
-# in it, and a short README.
+# The release zip: the plug-in, and the shipped Brushwatch folder with the
+# checker, a short README and the changelog in it.
 install(TARGETS Brushwatch LIBRARY DESTINATION . RUNTIME DESTINATION .)
 install(TARGETS brushwatch-check RUNTIME DESTINATION Brushwatch)
 
 # Players open the text files in Windows editors, so they ship with CR LF line
 # ends whatever the checkout has; the plug-in reads either. README.txt gets
-# the version. Editing one of them configures the build again.
+# the version, and the CHANGELOG the .txt that opens it in an editor. Editing
+# one of them configures the build again.
 set(BW_ZIP_TEXT ${CMAKE_BINARY_DIR}/zip-text)
 function(bw_stage_crlf source destination)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
@@ -96,9 +97,10 @@ list(FILTER BW_SHIPPED_FILES EXCLUDE REGEX "(^|/)state\\.ini$")
 foreach(file IN LISTS BW_SHIPPED_FILES)
     bw_stage_crlf(${CMAKE_SOURCE_DIR}/data/${file} ${BW_ZIP_TEXT}/${file})
 endforeach()
-bw_stage_crlf(${CMAKE_SOURCE_DIR}/windows/README.txt ${BW_ZIP_TEXT}/README.txt WITH_VERSION)
+# In the Brushwatch folder, where no other mod's README.txt overwrites it.
+bw_stage_crlf(${CMAKE_SOURCE_DIR}/windows/README.txt ${BW_ZIP_TEXT}/Brushwatch/README.txt WITH_VERSION)
+bw_stage_crlf(${CMAKE_SOURCE_DIR}/CHANGELOG ${BW_ZIP_TEXT}/Brushwatch/CHANGELOG.txt)
 install(DIRECTORY ${BW_ZIP_TEXT}/Brushwatch DESTINATION .)
-install(FILES ${BW_ZIP_TEXT}/README.txt DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Brushwatch)
 set(CPACK_PACKAGE_FILE_NAME Brushwatch-${PROJECT_VERSION})

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The release zip as a player gets it: packed from the Windows build into a
-# folder of its own, unpacked, its text files checked for CR LF line ends and
-# README.txt for the version, and the packed brushwatch-check.exe run under
-# Wine on the packed files (clean: exit 0, no error or warning) and on a copy
-# with a mistake (exit 1, the mistake on its line).
+# folder of its own, unpacked, its text files checked for CR LF line ends,
+# README.txt, the CHANGELOG and the version resources for the version, and the
+# packed brushwatch-check.exe run under Wine on the packed files (clean: exit
+# 0, no error or warning) and on a copy with a mistake (exit 1, the mistake on
+# its line).
 #
 # usage: check_release_zip.sh WINE_PREFIX WINDOWS_BUILD_DIR VERSION
 set -euo pipefail
@@ -34,17 +35,24 @@ echo "The zip holds:"
 find . -type f | sort
 
 for file in Brushwatch.asi Brushwatch/brushwatch-check.exe Brushwatch/Brushwatch.ini Brushwatch/Langs/en.ini \
-    README.txt; do
+    Brushwatch/README.txt Brushwatch/CHANGELOG.txt; do
     [ -f "$file" ] || fail "the zip has no $file"
 done
 [ -e Brushwatch/state.ini ] && fail "the zip holds a state file"
+[ -e README.txt ] && fail "the zip puts a README.txt into the game folder, where other mods put theirs"
 while IFS= read -r -d '' file; do
     # A line whose last character is not CR ended in a bare LF.
     if grep -q -E $'(^|[^\r])$' "$file"; then
         fail "$file has lines that end in LF alone"
     fi
 done < <(find . \( -name '*.ini' -o -name '*.txt' \) -print0)
-grep -q "Brushwatch $version" README.txt || fail "README.txt does not name version $version"
+grep -q "Brushwatch $version" Brushwatch/README.txt || fail "README.txt does not name version $version"
+grep -q "^$version " Brushwatch/CHANGELOG.txt || fail "CHANGELOG.txt has no entry for version $version"
+# The version resources' strings are UTF-16.
+for file in Brushwatch.asi Brushwatch/brushwatch-check.exe; do
+    strings -e l "$file" | grep -q -x "$version" || fail "$file has no version resource naming $version"
+    strings -e l "$file" | grep -q -x "${file##*/}" || fail "$file's version resource does not name the file"
+done
 
 check() {
     "$here/run_under_wine.sh" "$wine_prefix" wine Brushwatch/brushwatch-check.exe "$@"
@@ -66,4 +74,4 @@ cat "$work/broken.txt"
 line=$(($(wc -l < "$work/shipped.ini") + 2))
 grep -q -F "Brushwatch/Brushwatch.ini:$line: error: Enter (0x0D) gives both" "$work/broken.txt" ||
     fail "the packed checker does not name the mistake on line $line"
-echo "The release zip is complete, in CR LF, and its checker works under Wine."
+echo "The release zip is complete, in CR LF, with its versions, and its checker works under Wine."
