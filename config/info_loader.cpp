@@ -105,14 +105,14 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
+std::vector<std::unique_ptr<IInfo>> loadInfos(const IniOptions& options, IInfoPersister& persister) {
     CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
     loadLanguage(language, options.languageFile());
     CSimpleIniA state = makeStateDocument();
     loadState(state, options);
 
     const std::string languagePath = pathForLog(options.languageFile());
-    LoadContext context{language, languagePath, state, &options, {}};
+    LoadContext context{language, languagePath, state, &persister, {}};
     std::vector<std::unique_ptr<IInfo>> roots;
     std::map<MainCategory, CategoryInfo*> mainCategoryInfos;
     for (const MainCategory mainCategory : allMainCategories()) {
@@ -130,6 +130,6 @@ std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
         categoryInfos.at(category)->addChild(makeAnimal(context, animalType));
     }
     warnIfNotUtf8(context);
-    options.persist(context.allInfos);
+    persister.persist(context.allInfos);
     return roots;
 }
