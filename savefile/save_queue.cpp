@@ -128,7 +128,9 @@ bool SaveQueue::finish(SaveClock::duration bound) {
     const SaveClock::time_point deadline = SaveClock::now() + bound;
     std::unique_lock lock(mutex_);
     stopping_ = true;
-    giveUpAt_ = deadline;
+    // A save waiting for another copy's lock gives up a little before the
+    // bound, so that what it held is saved here or named in the log.
+    giveUpAt_ = deadline - bound / 4;
     if (!idle_.wait_until(lock, deadline, [this] { return !inRun_; })) {
         std::string entries = inFlight_;
         const std::string handed = describe(handed_);

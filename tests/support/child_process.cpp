@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -54,6 +57,19 @@ void setVariable(const char* name, const std::string& value) {
 #endif
 }
 
+// Plays the child's role once main has begun, when every static of the
+// plug-in is built, instead of running the tests.
+class RoleInsteadOfTests final : public ::testing::Environment {
+public:
+    RoleInsteadOfTests(ChildMain main, std::vector<std::string> arguments)
+        : main_(main), arguments_(std::move(arguments)) {}
+    void SetUp() override { std::exit(main_(arguments_)); }
+
+private:
+    ChildMain main_;
+    std::vector<std::string> arguments_;
+};
+
 }  // namespace
 
 ChildRole::ChildRole(const char* name, ChildMain main) {
@@ -62,7 +78,7 @@ ChildRole::ChildRole(const char* name, ChildMain main) {
         return;
     }
     const char* arguments = std::getenv(kArgumentsVariable);
-    std::exit(main(split(arguments == nullptr ? "" : arguments)));
+    ::testing::AddGlobalTestEnvironment(new RoleInsteadOfTests(main, split(arguments == nullptr ? "" : arguments)));
 }
 
 ChildProcess::ChildProcess(const std::string& role, const std::vector<std::string>& arguments) {

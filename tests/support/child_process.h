@@ -3,7 +3,8 @@
 // of the tests, and is waited for or killed.
 //
 // A test file defines its roles with ChildRole at namespace scope; the child,
-// started with one of them, runs it before main and exits with its result.
+// started with one of them, runs it in place of the tests and exits with its
+// result.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +14,8 @@
 using ChildMain = int (*)(const std::vector<std::string>& arguments);
 
 // Registers `main` as the role `name`: in a child started for that role it
-// runs at once, and the process then exits normally with what it returned.
+// runs instead of the tests, and the process then exits normally with what
+// it returned.
 class ChildRole {
 public:
     ChildRole(const char* name, ChildMain main);
