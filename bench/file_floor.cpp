@@ -23,7 +23,7 @@ std::string readWholeFile(const std::filesystem::path& path) {
 }
 
 void replaceWholeFile(const std::filesystem::path& path, const std::string& content) {
-    if (const std::error_code error = replaceDurably(path, content, BusyFile::WaitABit)) {
+    if (const std::error_code error = replaceDurably(path, content)) {
         throw std::runtime_error("cannot write " + path.string() + ": " + error.message());
     }
 }

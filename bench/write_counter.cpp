@@ -8,11 +8,11 @@
 
 // The linker sends the core's calls of replaceDurably here (--wrap), and the
 // __real_ name to the function itself. The names are the Itanium-mangled ones
-// of `replaceDurably(const std::filesystem::path&, std::string_view, BusyFile)`.
-std::error_code realReplaceDurably(const std::filesystem::path& target, std::string_view content, BusyFile busy) asm(
-    "__real__Z14replaceDurablyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEE8BusyFile");
-std::error_code countedReplaceDurably(const std::filesystem::path& target, std::string_view content, BusyFile busy) asm(
-    "__wrap__Z14replaceDurablyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEE8BusyFile");
+// of `replaceDurably(const std::filesystem::path&, std::string_view)`.
+std::error_code realReplaceDurably(const std::filesystem::path& target, std::string_view content) asm(
+    "__real__Z14replaceDurablyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEE");
+std::error_code countedReplaceDurably(const std::filesystem::path& target, std::string_view content) asm(
+    "__wrap__Z14replaceDurablyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEE");
 
 namespace {
 
@@ -24,10 +24,10 @@ WriteCount& counted() {
 }  // namespace
 
 // Runs on the state writer's thread; the benchmark reads the count once the saves are done.
-std::error_code countedReplaceDurably(const std::filesystem::path& target, std::string_view content, BusyFile busy) {
+std::error_code countedReplaceDurably(const std::filesystem::path& target, std::string_view content) {
     ++counted().writes;
     counted().bytes += content.size();
-    return realReplaceDurably(target, content, busy);
+    return realReplaceDurably(target, content);
 }
 
 WriteCount writeCount() { return counted(); }

@@ -52,6 +52,7 @@ std::error_code syncPlatformFolder(const std::filesystem::path& folder);
 UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error);
 
 // Whether a replace failed only because another program has the file open
-// without letting others replace it (Windows); such a replace may pass a
-// moment later. Never on POSIX, where an open file is replaced as any other.
-bool isSharingViolation(const std::error_code& error);
+// (Windows replaces no open file, and reports a sharing violation or access
+// denied); such a replace may pass a moment later. Never on POSIX, where an
+// open file is replaced as any other.
+bool isFileInUse(const std::error_code& error);

@@ -59,4 +59,4 @@ UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& err
     return file;
 }
 
-bool isSharingViolation(const std::error_code&) { return false; }
+bool isFileInUse(const std::error_code&) { return false; }

@@ -117,6 +117,9 @@ UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& err
     return file;
 }
 
-bool isSharingViolation(const std::error_code& error) {
-    return error.category() == std::system_category() && error.value() == ERROR_SHARING_VIOLATION;
+bool isFileInUse(const std::error_code& error) {
+    // Windows replaces no file that any process has open, whatever it shares,
+    // and says so as access denied.
+    return error.category() == std::system_category() &&
+           (error.value() == ERROR_SHARING_VIOLATION || error.value() == ERROR_ACCESS_DENIED);
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 // Names to try before giving up; a clash needs a file left under this process's id and number.
 constexpr int kNameAttempts = 8;
-// How often, and how far apart, a replace that a shared open file holds up is tried.
+// How often, and how far apart, a replace that a file open elsewhere holds up is tried.
 constexpr int kBusyAttempts = 5;
 constexpr std::chrono::milliseconds kBusyPause{10};
 
@@ -38,10 +38,10 @@ std::error_code writeTemporary(UniqueFile file, std::string_view content) {
     return error;
 }
 
-std::error_code replaceTrying(const fs::path& temporary, const fs::path& target, BusyFile busy) {
+std::error_code replaceTrying(const fs::path& temporary, const fs::path& target) {
     for (int attempt = 1;; ++attempt) {
         const std::error_code error = replaceFile(temporary, target);
-        if (!error || busy == BusyFile::Fail || attempt == kBusyAttempts || !isSharingViolation(error)) {
+        if (!error || attempt == kBusyAttempts || !isFileInUse(error)) {
             return error;
         }
         std::this_thread::sleep_for(kBusyPause);
@@ -50,7 +50,7 @@ std::error_code replaceTrying(const fs::path& temporary, const fs::path& target,
 
 }  // namespace
 
-std::error_code replaceDurably(const fs::path& target, std::string_view content, BusyFile busy) {
+std::error_code replaceDurably(const fs::path& target, std::string_view content) {
     if (isReadOnly(target)) {
         return std::make_error_code(std::errc::permission_denied);
     }
@@ -67,7 +67,7 @@ std::error_code replaceDurably(const fs::path& target, std::string_view content,
         }
         error = writeTemporary(std::move(file), content);
         if (!error) {
-            error = replaceTrying(temporary, target, busy);
+            error = replaceTrying(temporary, target);
         }
         if (error) {
             std::error_code ignored;

@@ -61,7 +61,7 @@ void SaveQueue::saveNow(const std::vector<FilterChange>& changes, SaveClock::dur
     record(ledger_, changes);
     const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
     const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                      {.busyFile = BusyFile::Fail, .giveUpAt = &giveUpAt_, .removeLeftovers = true});
+                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = true});
     if (result == SaveResult::GaveUp) {
         log->warn("Savefile {} stays locked by another copy of the game; it is written with the next change",
                   shown_);
@@ -72,7 +72,11 @@ void SaveQueue::saveNow(const std::vector<FilterChange>& changes, SaveClock::dur
 
 void SaveQueue::hand(std::vector<FilterChange> changes) {
     std::unique_lock lock(mutex_);
-    handed_.insert(handed_.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
+    if (handed_.empty()) {
+        handed_.swap(changes);
+    } else {
+        handed_.insert(handed_.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
+    }
     if (scheduled_ || stopping_) {
         return;
     }
@@ -105,8 +109,7 @@ void SaveQueue::run() {
         inFlight_ = std::move(entries);
         lock.unlock();
         const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                          {.busyFile = BusyFile::WaitABit, .giveUpAt = &giveUpAt_,
-                                           .removeLeftovers = false});
+                                          {.giveUpAt = &giveUpAt_, .removeLeftovers = false});
         settle(ledger_, result);
         lock.lock();
         if (result == SaveResult::GaveUp) {
@@ -149,7 +152,7 @@ bool SaveQueue::finish(SaveClock::duration bound) {
     }
     const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
     const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                      {.busyFile = BusyFile::Fail, .giveUpAt = &giveUpAt_, .removeLeftovers = false});
+                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = false});
     if (result == SaveResult::GaveUp) {
         logAbandoned(ledger_.dueText());
     }

@@ -2,10 +2,9 @@
 
 #include <string_view>
 #include <system_error>
-#include <thread>
 
 #include "config/state_file.h"
-#include "platform/file_lock.h"
+#include "config/state_lock.h"
 #include "platform/link_target.h"
 #include "platform/log_text.h"
 #include "savefile/temporary_files.h"
@@ -16,8 +15,6 @@ namespace {
 
 constexpr const char* kWriteError =
     "Unable to write to file {}! Check your file priviliges or configure a different output file.";
-// How long a writer waits before it looks at a lock another copy holds again.
-constexpr std::chrono::milliseconds kLockPause{2};
 
 // SimpleIni ends lines with "\n" off Windows; the state file has CR LF everywhere.
 class CrLfWriter final : public CSimpleIniA::OutputWriter {
@@ -53,19 +50,6 @@ std::error_code ensureFolder(const fs::path& folder, spdlog::logger& log) {
     return error;
 }
 
-// Takes the lock, waiting while another copy holds it until `giveUpAt`.
-FileLock takeLock(const fs::path& lockFile, const SaveRules& rules, std::error_code& error) {
-    for (;;) {
-        error.clear();
-        FileLock lock = FileLock::tryLock(lockFile, error);
-        if (lock.held() || error != std::errc::resource_unavailable_try_again ||
-            SaveClock::now() >= rules.giveUpAt->load()) {
-            return lock;
-        }
-        std::this_thread::sleep_for(kLockPause);
-    }
-}
-
 bool failed(spdlog::logger& log, const std::string& shown, std::string_view reason) {
     log.error(kWriteError, shown);
     log.error("Savefile write failed: {}", reason);
@@ -73,8 +57,7 @@ bool failed(spdlog::logger& log, const std::string& shown, std::string_view reas
 }
 
 // Writes the merged document; false after logging why not.
-bool writeDocument(const CSimpleIniA& state, const fs::path& file, const std::string& shown, spdlog::logger& log,
-                   BusyFile busyFile) {
+bool writeDocument(const CSimpleIniA& state, const fs::path& file, const std::string& shown, spdlog::logger& log) {
     std::string text;
     CrLfWriter writer(text);
     if (state.Save(writer, /*a_bAddSignature=*/true) < 0) {
@@ -84,19 +67,13 @@ bool writeDocument(const CSimpleIniA& state, const fs::path& file, const std::st
     if (text.size() > kMaxIniFileBytes) {
         return failed(log, shown, std::make_error_code(std::errc::file_too_large).message());
     }
-    if (const std::error_code error = replaceDurably(file, text, busyFile)) {
+    if (const std::error_code error = replaceDurably(file, text)) {
         return failed(log, shown, error.message());
     }
     return true;
 }
 
 }  // namespace
-
-fs::path lockFileOf(const fs::path& stateFile) {
-    fs::path lock = stateFile;
-    lock += ".lock";
-    return lock;
-}
 
 SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLedger& ledger, spdlog::logger& log,
                    const SaveRules& rules) {
@@ -111,7 +88,7 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         return SaveResult::Failed;
     }
     std::error_code lockError;
-    const FileLock lock = takeLock(lockFileOf(target.path), rules, lockError);
+    const FileLock lock = lockStateFile(target.path, *rules.giveUpAt, lockError);
     if (!lock.held()) {
         if (lockError == std::errc::resource_unavailable_try_again) {
             return SaveResult::GaveUp;
@@ -141,7 +118,7 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         log.debug("Also writing {} entries the savefile lacked", lacking);
     }
     ledger.applyDue(state);
-    if (!writeDocument(state, target.path, shown, log, rules.busyFile)) {
+    if (!writeDocument(state, target.path, shown, log)) {
         return SaveResult::Failed;
     }
     log.info("Successfully wrote to savefile.");

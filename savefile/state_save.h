@@ -12,10 +12,11 @@
 
 #include <spdlog/logger.h>
 
+#include "config/state_lock.h"
 #include "savefile/durable_replace.h"
 #include "savefile/filter_ledger.h"
 
-using SaveClock = std::chrono::steady_clock;
+using SaveClock = LockClock;
 
 enum class SaveResult {
     Saved,   // the file holds the entries that were due; the ledger knows
@@ -24,14 +25,10 @@ enum class SaveResult {
 };
 
 struct SaveRules {
-    BusyFile busyFile;
     // Waiting for the lock ends at this moment; read again while waiting.
     const std::atomic<SaveClock::time_point>* giveUpAt;
     bool removeLeftovers;  // the start-up's save also removes what killed saves left
 };
-
-// The lock file that copies of the game sharing `stateFile` take turns at.
-std::filesystem::path lockFileOf(const std::filesystem::path& stateFile);
 
 // Saves the ledger's due entries (and the entries the file lacks) into
 // `stateFile`, logging through `log` with the path as `shown`.

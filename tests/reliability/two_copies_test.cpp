@@ -36,15 +36,19 @@ namespace fs = std::filesystem;
 constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
 constexpr const char* kStateFile = "Brushwatch/state.ini";
 
-// Counts the saves that succeeded, from the log.
+// Counts the saves that succeeded, from the log, and shows a copy's problems
+// in the test's output.
 class SaveCounter final : public spdlog::sinks::base_sink<std::mutex> {
 public:
     std::atomic<int> saves{0};
 
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override {
-        if (std::string_view(message.payload.data(), message.payload.size()) == "Successfully wrote to savefile.") {
+        const std::string_view text(message.payload.data(), message.payload.size());
+        if (text == "Successfully wrote to savefile.") {
             ++saves;
+        } else if (message.level >= spdlog::level::warn) {
+            std::fprintf(stderr, "a copy logged: %.*s\n", static_cast<int>(text.size()), text.data());
         }
     }
     void flush_() override {}
