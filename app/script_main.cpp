@@ -10,6 +10,7 @@
 #include "app/scope_guard.h"
 #include "app/stop_notice.h"
 #include "host/host.h"
+#include "platform/log_text.h"
 #include "state/plugin_state.h"
 
 namespace {
@@ -56,7 +57,8 @@ void ScriptMain() {
         setUpLogging();
         spdlog::info("Brushwatch starting - log initialized");
         failure = runPlugin();
-        spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}", failure.reason);
+        spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}",
+                         cutForLog(failure.reason));
     }
     idle(failure.atStartUp);
 }

@@ -139,12 +139,19 @@ else:
 
 b = named("BM_Rotation")
 if b is None:
-    missing("rotation of a main category", "< 1 ms wall, 1 write")
+    missing("rotation of a main category, on the game's thread", "<= 0.1 ms wall, 1 write")
 else:
-    row("rotation of a main category",
+    row("rotation of a main category, on the game's thread",
         f"{shown(micros(b, 'real_time'))} wall, {shown(micros(b, 'cpu_time'))} CPU, "
         f"{b['writes/rotation']:.2f} writes, {n(b['bytes written/rotation'])} B written, {n(b['infos changed'])} infos",
-        "< 1 ms wall, 1 write", micros(b, "real_time") < 1000 and b["writes/rotation"] == 1)
+        "<= 0.1 ms wall, 1 write", micros(b, "real_time") <= 100 and b["writes/rotation"] == 1)
+
+b = named("BM_PressToFile")
+if b is None:
+    missing("a press to the state file replaced", "p99 < 100 ms")
+else:
+    row("a press to the state file replaced", f"p50 {shown(b['p50 us'])}, p99 {shown(b['p99 us'])}",
+        "p99 < 100 ms", b["p99 us"] < 100_000)
 
 b, f = runs.get("BM_Frame"), runs.get("BM_FrameFloor")
 if b is None or f is None:

@@ -171,6 +171,22 @@ void Recorder::observe(int frame, const Host& host, const std::vector<std::strin
     }
 }
 
+void Recorder::observeFinalState() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(stateFile_, ignored)) {
+        return;
+    }
+    IniState state = readState();
+    if (!stateSeen_) {
+        // First seen now: what it holds is the baseline, as for a frame.
+        stateSeen_ = true;
+        report_.stateFileExists = true;
+        baseline_ = state;
+    }
+    lastState_ = std::move(state);
+    report_.stateChanges = diffState(baseline_, lastState_);
+}
+
 void Recorder::observeState(int frame, FrameRecord& record) {
     IniState state = readState();
     std::error_code ignored;

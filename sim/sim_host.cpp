@@ -44,6 +44,13 @@ void Host::stopScript() {
     }
 }
 
+void Host::dropScript() {
+    // The script's fiber or thread, and all on it, stays as it is for the rest of the process.
+    static_cast<void>(runner_.release());
+    module_ = nullptr;
+    entry_ = nullptr;
+}
+
 void Host::sendKey(uint32_t key, bool down, bool wasDownBefore) {
     if (keyboardHandler_ != nullptr) {
         keyboardHandler_(key, 1, 0, 0, 0, wasDownBefore ? 1 : 0, down ? 0 : 1);

@@ -52,6 +52,9 @@ public:
     bool runFrame();
     // Ends the script the way the host does: its pending scriptWait throws.
     void stopScript();
+    // Forgets the script the way a host that drops its fiber does: it is
+    // never resumed, stopped or unwound, so nothing it holds is destroyed.
+    void dropScript();
     ScriptStatus scriptStatus() const { return runner_ ? runner_->status() : ScriptStatus::NotStarted; }
     const std::string& scriptError() const;
     // Frames started so far, and how often the script yielded.

@@ -29,6 +29,8 @@ Played play(const std::string& json) {
     sim::Recorder recorder("Brushwatch/state.ini", "Brushwatch/log.txt", true);
     Played run;
     run.capture = sim::playScenario(runner, game.host(), recorder, scenario.frames, *scenario.screenshotFrame);
+    game.awaitSaves();
+    recorder.observeFinalState();
     run.report = recorder.report();
     return run;
 }
