@@ -26,7 +26,7 @@ target_compile_definitions(brushwatch_third_party INTERFACE FMT_HEADER_ONLY SPDL
 
 add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES})
 target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(brushwatch_core PUBLIC brushwatch_third_party)
+target_link_libraries(brushwatch_core PUBLIC brushwatch_third_party brushwatch_game_controls)
 add_library(brushwatch_file_access OBJECT platform/file_access.cpp)
 target_link_libraries(brushwatch_file_access PUBLIC brushwatch_core)
 
