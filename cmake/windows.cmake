@@ -104,7 +104,7 @@ if(BW_WINDOWS_TEST_BUILD)
     # The simulated game and host, with the script on a real fiber as in the game.
     add_library(brushwatch_simhost OBJECT ${BW_SIM_HOST_SOURCES} sim/script_runner_windows.cpp)
     target_include_directories(brushwatch_simhost PUBLIC ${CMAKE_SOURCE_DIR})
-    target_link_libraries(brushwatch_simhost PUBLIC brushwatch_third_party)
+    target_link_libraries(brushwatch_simhost PUBLIC brushwatch_third_party brushwatch_game_controls)
     add_subdirectory(windows/test_host)
     include(CTest)
     add_subdirectory(tests)

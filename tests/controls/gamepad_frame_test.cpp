@@ -56,12 +56,12 @@ protected:
     // Presses `actions` before the next frame, runs it, and releases them after it.
     void frame(std::vector<PadAction> actions = {}) {
         for (const PadAction action : actions) {
-            host.world.pad.press(action);
+            host.world.input.press({sim::PlayerInput::Kind::Action, action});
         }
         host.beginFrame();
         runFrame(*state);
         for (const PadAction action : actions) {
-            host.world.pad.release(action);
+            host.world.input.release({sim::PlayerInput::Kind::Action, action});
         }
     }
 
@@ -98,7 +98,7 @@ TEST_F(Gamepad, ClosedMenuCostsOneNativeAndTwoWhileTheChordIsHeld) {
     start(kGamepadSection);
     frame();
     EXPECT_EQ(controllerCalls(), (std::vector<std::pair<uint64_t, uint32_t>>{{kIsControlPressed, kLb}}));
-    host.world.pad.press(kLb);
+    host.world.input.press({sim::PlayerInput::Kind::Action, kLb});
     frame();
     EXPECT_EQ(controllerCalls(),
               (std::vector<std::pair<uint64_t, uint32_t>>{{kIsControlPressed, kLb}, {kIsControlJustPressed, kRt}}));
@@ -112,19 +112,19 @@ TEST_F(Gamepad, OpenMenuHoldsBackItsActionsInEveryFrameAndOnlyThen) {
     const std::set<PadAction> heldBack{kUp, kDown, kAccept, kCancel, kLb, kRt};
     frame({kLb, kRt});
     ASSERT_TRUE(menuOpen());
-    EXPECT_EQ(host.world.pad.disabled(), heldBack) << "from the frame the chord opened it";
+    EXPECT_EQ(host.world.input.heldBack(), (sim::HeldBack{false, heldBack})) << "from the frame the chord opened it";
     for (int i = 0; i < 3; ++i) {
         frame();
-        EXPECT_EQ(host.world.pad.disabled(), heldBack);
+        EXPECT_EQ(host.world.input.heldBack(), (sim::HeldBack{false, heldBack}));
         for (const auto& [hash, action] : controllerCalls()) {
             EXPECT_NE(hash, kIsControlJustPressed) << "held-back actions are read through the IS_DISABLED_ natives";
         }
     }
     frame({kCancel});
     EXPECT_FALSE(menuOpen()) << "B closes the menu";
-    EXPECT_EQ(host.world.pad.disabled(), heldBack) << "the closing press is held back too";
+    EXPECT_EQ(host.world.input.heldBack(), (sim::HeldBack{false, heldBack})) << "the closing press is held back too";
     frame();
-    EXPECT_TRUE(host.world.pad.disabled().empty()) << "nothing is held back once the menu is closed";
+    EXPECT_EQ(host.world.input.heldBack(), sim::HeldBack{}) << "nothing is held back once the menu is closed";
 }
 
 TEST_F(Gamepad, ButtonsDriveTheMenuOnePressOneStep) {
@@ -133,10 +133,10 @@ TEST_F(Gamepad, ButtonsDriveTheMenuOnePressOneStep) {
     ASSERT_TRUE(menuOpen());
     const auto* root = state->rootMenu.get();
     EXPECT_EQ(root->getSelectedIndex(), 0u);
-    host.world.pad.press(kDown);
+    host.world.input.press({sim::PlayerInput::Kind::Action, kDown});
     frame();
     frame();  // still held: a press fires once
-    host.world.pad.release(kDown);
+    host.world.input.release({sim::PlayerInput::Kind::Action, kDown});
     EXPECT_EQ(root->getSelectedIndex(), 1u);
     frame({kUp});
     EXPECT_EQ(root->getSelectedIndex(), 0u);
