@@ -29,3 +29,11 @@ std::vector<IniLine> linesOfKey(const CSimpleIniA& document, const char* section
     const auto [first, last] = entries->equal_range(CSimpleIniA::Entry(key));
     return inFileOrder(first, last);
 }
+
+std::vector<IniLine> sectionLines(const CSimpleIniA& document, const char* section) {
+    const CSimpleIniA::TKeyVal* entries = document.GetSection(section);
+    if (entries == nullptr) {
+        return {};
+    }
+    return inFileOrder(entries->begin(), entries->end());
+}

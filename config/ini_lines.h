@@ -18,3 +18,6 @@ struct IniLine {
 // The lines of `key` in `section`, whatever their letter case, in file order;
 // none when there are none.
 std::vector<IniLine> linesOfKey(const CSimpleIniA& document, const char* section, const char* key);
+
+// Every line of `section`, in file order; none when there is no such section.
+std::vector<IniLine> sectionLines(const CSimpleIniA& document, const char* section);
