@@ -1,7 +1,9 @@
 #include "checker/gamepad_check.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "checker/hold_back_check.h"
 #include "config/gamepad_config.h"
 #include "config/silent_log.h"
 
@@ -54,6 +56,9 @@ std::vector<Finding> checkGamepad(const CSimpleIniA& document, const IniScan& sc
                             "the controller is switched on, but MENU has no action: it cannot open the menu, only "
                             "drive it once the keyboard has opened it",
                             "Add MENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT, or another chord."});
+    }
+    if (reading.pad) {
+        std::ranges::move(checkHoldBack(*reading.pad, document, scan), std::back_inserter(findings));
     }
     return findings;
 }

@@ -177,19 +177,46 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
          general + "LOCALE=fr\n" + kAllBound,
          {{Severity::Warning, 3, "unknown key LOCALE in [GENERAL]"}}},
         {"controller bound by action names",
-         general + kAllBound + "[GAMEPAD]\nenabled=1\nSELECT=INPUT_GAME_MENU_ACCEPT\nMENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\n",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=1\nSELECT=INPUT_GAME_MENU_ACCEPT\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\n"
+             "holdBack=all\nKEEP=INPUT_LOOK_LR\n",
          {}},
         {"controller action in lower case",
-         general + kAllBound + "[GAMEPAD]\nenabled=1\nUP=input_game_menu_up\nMENU=INPUT_FRONTEND_RT\n",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nUP=input_game_menu_up\nMENU=INPUT_FRONTEND_RT\nholdBack=all\n",
          {{Severity::Error, 13, "Invalid controller action in ini for key \"UP\": \"input_game_menu_up\""}}},
         {"half a chord",
-         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_LB + \n",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_LB + \nholdBack=all\n",
          {{Severity::Warning, 11, "MENU has no action: it cannot open the menu"},
           {Severity::Error, 13, "Invalid controller action in ini for key \"MENU\": \"\""}}},
-        {"unknown controller key and switch",
+        {"unknown controller key and hold-back",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nholdBack=yes\nMENUE=INPUT_FRONTEND_RT\nMENU=INPUT_FRONTEND_RT\n",
          {{Severity::Error, 13, "Invalid value in ini for key \"holdBack\" in the GAMEPAD section: \"yes\""},
+          {Severity::Warning, 13, "holdBack holds back only the HOLD_BACK actions"},
           {Severity::Error, 14, "Unknown key MENUE in the GAMEPAD section"}}},
+        {"kept actions on the menu's own buttons and keys",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=1\nSELECT=INPUT_GAME_MENU_ACCEPT\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\n"
+             "holdBack=all\nKEEP=INPUT_LOOK_LR\nKEEP=INPUT_SPRINT\nKEEP=INPUT_COVER\nKEEP=INPUT_QUIT\n",
+         {{Severity::Warning, 17,
+           "KEEP=INPUT_SPRINT keeps one of the menu's own buttons: the game binds it to A, which the menu reads as "
+           "SELECT (INPUT_GAME_MENU_ACCEPT)"},
+          {Severity::Warning, 18, "the game binds it to RB, which the menu reads as the MENU chord (INPUT_FRONTEND_RB)"},
+          {Severity::Warning, 19,
+           "KEEP=INPUT_QUIT keeps one of the menu's own buttons: the game binds it to Backspace, which the menu reads "
+           "as CANCEL"}}},
+        {"the earlier versions' hold-back of single actions",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=1\nUP=INPUT_GAME_MENU_UP\nMENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\nholdBack=1\n"
+             "HOLD_BACK=INPUT_GAME_MENU_UP\nKEEP=INPUT_LOOK_LR\n",
+         {{Severity::Warning, 15, "the game still acts on"},
+          {Severity::Warning, 17, "KEEP does nothing here: only holdBack=all reads KEEP lines"}}},
+        {"held-back list under holdBack=all",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\nholdBack=all\n"
+             "hold_back=INPUT_WHISTLE\n",
+         {{Severity::Warning, 15, "hold_back does nothing here: holdBack=all reads KEEP lines"}}},
+        {"nothing held back on purpose",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\nholdBack=0\n",
+         {}},
         {"controller switched off is not checked further",
          general + kAllBound + "[GAMEPAD]\nenabled=0\nUP=nonsense\n",
          {}},
