@@ -37,6 +37,7 @@ public:
 private:
     using IniState = std::map<std::string, std::string>;
 
+    void observeInput(int frame, const GameInput& input, FrameRecord& record);
     void observeState(int frame, FrameRecord& record);
     void observeLog(int frame, FrameRecord& record);
     IniState readState() const;

@@ -1,6 +1,8 @@
 #include "tests/support/child_process.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -85,29 +87,42 @@ ChildProcess::ChildProcess(const std::string& role, const std::vector<std::strin
     // The child inherits the environment it is started with.
     setVariable(kRoleVariable, role);
     setVariable(kArgumentsVariable, joined(arguments));
+    const std::string failure = startSelf();
+    setVariable(kRoleVariable, "");
+    setVariable(kArgumentsVariable, "");
+    if (!failure.empty()) {
+        throw std::runtime_error("cannot start a child process: " + failure);
+    }
+}
+
+std::string ChildProcess::startSelf() {
 #if defined(_WIN32)
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    const bool ok = CreateProcessW(self, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started) != 0;
-    if (ok) {
-        CloseHandle(started.hThread);
-        process_ = reinterpret_cast<intptr_t>(started.hProcess);
+    // Wine now and then fails a start while the machine is busy; a moment later it works.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        if (CreateProcessW(self, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started) != 0) {
+            CloseHandle(started.hThread);
+            process_ = reinterpret_cast<intptr_t>(started.hProcess);
+            return {};
+        }
+        if (attempt == kAttempts) {
+            return "CreateProcessW failed with error " + std::to_string(GetLastError());
+        }
+        Sleep(100);
     }
 #else
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     char* const argv[] = {const_cast<char*>(self.c_str()), nullptr};
     pid_t pid = 0;
-    const bool ok = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ) == 0;
+    const int error = posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv, environ);
     process_ = pid;
+    return error == 0 ? std::string{} : std::strerror(error);
 #endif
-    setVariable(kRoleVariable, "");
-    setVariable(kArgumentsVariable, "");
-    if (!ok) {
-        throw std::runtime_error("cannot start a child process");
-    }
 }
 
 ChildProcess::~ChildProcess() {

@@ -36,6 +36,9 @@ public:
     void kill();
 
 private:
+    // Starts this test program again as the child; the reason when it could not.
+    std::string startSelf();
+
     intptr_t process_ = 0;  // pid_t, or the process's HANDLE
     bool ended_ = false;    // waited for; exitCode_ holds how it ended
     int exitCode_ = -1;
