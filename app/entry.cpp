@@ -1,8 +1,10 @@
 #include "app/entry.h"
 
-#include "input/control_input.h"
 #include "app/script_main.h"
 #include "host/host.h"
+#include "input/control_input.h"
+#include "savefile/save_queue.h"
+#include "savefile/state_writer.h"
 
 void registerPlugin(void* module) {
     scriptRegister(module, ScriptMain);
@@ -12,4 +14,7 @@ void registerPlugin(void* module) {
 void unregisterPlugin(void* module) {
     scriptUnregister(module);
     keyboardHandlerUnregister(onKeyboardMessage);
+    // A host that drops the script without unwinding it never destroys its
+    // state, and with it the writer: what it left is finished here.
+    finishStateWriters(StateWriter::kStopBound);
 }

@@ -8,12 +8,13 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include "config/log_file.h"
+#include "platform/link_target.h"
+
 namespace {
 
 constexpr const char* kLoggerName = "BrushwatchLogger";
-constexpr const char* kLogFile = "Brushwatch/log.txt";
 constexpr size_t kMaxLogFileBytes = 3 * 1024 * 1024;
-constexpr size_t kRotatedLogFiles = 2;
 // The default logger after a shutdown: no sinks, nothing logged.
 constexpr const char* kShutDownLoggerName = "BrushwatchShutDown";
 
@@ -36,6 +37,10 @@ void setUpLogging() {
     try {
         if (!usableAsLog(kLogFile)) {
             throw spdlog::spdlog_ex("the log file is not a regular file");
+        }
+        // The rotation renames and rewrites the files a link there leads to.
+        if (!followTrustedLinks(kLogFile).problem.empty()) {
+            throw spdlog::spdlog_ex("the log file is reached through a link that another user made");
         }
         auto logger = spdlog::rotating_logger_mt(kLoggerName, kLogFile, kMaxLogFileBytes, kRotatedLogFiles);
         spdlog::set_default_logger(logger);

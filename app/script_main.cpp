@@ -11,6 +11,7 @@
 #include "app/stop_notice.h"
 #include "app/version.h"
 #include "host/host.h"
+#include "platform/log_text.h"
 #include "state/plugin_state.h"
 
 namespace {
@@ -59,7 +60,8 @@ void ScriptMain() {
         // A line of its own, so that a report quoting the log names the release.
         spdlog::info("Brushwatch version {}", brushwatchVersion());
         failure = runPlugin();
-        spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}", failure.reason);
+        spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}",
+                         cutForLog(failure.reason));
     }
     idle(failure.atStartUp);
 }

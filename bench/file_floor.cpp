@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/atomic_file.h"
 #include "platform/file_io.h"
+#include "savefile/durable_replace.h"
 
 std::string readWholeFile(const std::filesystem::path& path) {
     const UniqueFile file = openFile(path, "rb");
@@ -23,7 +23,7 @@ std::string readWholeFile(const std::filesystem::path& path) {
 }
 
 void replaceWholeFile(const std::filesystem::path& path, const std::string& content) {
-    if (const std::error_code error = writeFileAtomically(path, content)) {
+    if (const std::error_code error = replaceDurably(path, content)) {
         throw std::runtime_error("cannot write " + path.string() + ": " + error.message());
     }
 }

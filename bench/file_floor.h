@@ -9,5 +9,6 @@
 std::string readWholeFile(const std::filesystem::path& path);
 
 // Replaces `path` with `content` the way the state writer does (temporary
-// file, pushed to disk, renamed); throws std::runtime_error on failure.
+// file pushed to disk, renamed, folder pushed to disk); throws
+// std::runtime_error on failure.
 void replaceWholeFile(const std::filesystem::path& path, const std::string& content);

@@ -1,7 +1,8 @@
 // What the controller adds to a frame: the natives of one frame with the
 // shipped settings against the same frame with their GAMEPAD section taken
 // out, with the menu closed and with the deepest menus open, and the time the
-// controller's own reading takes.
+// controller's own reading takes. The player holds RB, so that the controller
+// is the device in use and the chord is read in full: the dearest frame.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "app/main_loop.h"
 #include "bench/bench_world.h"
+#include "host/game_hash.h"
 #include "input/pad_input.h"
 #include "sim/sim_host.h"
 #include "state/plugin_state.h"
@@ -51,6 +53,7 @@ void BM_PadFrame(benchmark::State& bench) {
         openDeepestMenus(withPad);
         openDeepestMenus(*withoutPad);
     }
+    sim::host().world.input.press(sim::padInputOf(gameHash("INPUT_FRONTEND_RB")));
     const double extra = frameNatives(withPad) - frameNatives(*withoutPad);
     sim::host().setRecording(false);
     for (auto _ : bench) {
@@ -59,7 +62,9 @@ void BM_PadFrame(benchmark::State& bench) {
     sim::host().setRecording(true);
     bench.counters["extra natives/frame"] = extra;
     const PadBindings& pad = *withPad.padBindings;
-    bench.counters["held back"] = static_cast<double>(pad.heldBack.size());
+    // Everything but the kept actions takes one native and one per kept action; a list, one per action.
+    bench.counters["hold-back natives"] =
+        static_cast<double>(pad.holdBackList.size() + (pad.holdBack == HoldBack::AllButKept ? 1 : 0));
     bench.counters["bound actions"] =
         static_cast<double>(pad.bindings.size() + (pad.menuHold != 0 ? 1 : 0) + (pad.menuPress != 0 ? 1 : 0));
 }

@@ -1,15 +1,18 @@
 // What one quality rotation of a main category costs the game's thread: its
 // filter pushed down to every category and animal below it, and all of them
-// saved in one rewrite of the state file (the largest save a player can
-// cause). Next to the floor: reading the state file and replacing it with the
-// same bytes. Wall time, since waiting for the disk stalls the frame as much
-// as working does; the push to the disk runs on a thread of its own.
+// handed to the state writer (the largest save a player can cause). Wall
+// time, since waiting stalls the frame as much as working does. The save
+// itself runs on the writer's thread: how long a press takes to reach the
+// file is measured apart, next to the floor of reading the state file and
+// replacing it with the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "state/plugin_state.h"
 #include "bench/bench_world.h"
@@ -45,9 +48,14 @@ public:
     // player's next press is due.
     void awaitNextPress(benchmark::State& bench, std::chrono::steady_clock::time_point pressed) {
         bench.PauseTiming();
-        state_->options.waitForDisk();
+        state_->stateWriter.awaitSaves();
         std::this_thread::sleep_until(pressed + kBetweenPresses);
         bench.ResumeTiming();
+    }
+    // Waits until the saves so far are on the disk; the time that took since `pressed`.
+    std::chrono::steady_clock::duration awaitFile(std::chrono::steady_clock::time_point pressed) {
+        state_->stateWriter.awaitSaves();
+        return std::chrono::steady_clock::now() - pressed;
     }
 
     // Infos one rotation changes: the main category, its categories and their animals.
@@ -82,6 +90,28 @@ void BM_Rotation(benchmark::State& bench) {
     bench.counters["infos changed"] = game.changedInfos();
 }
 
+// The quantile `q` of `samples` in microseconds.
+double quantileMicros(std::vector<std::chrono::steady_clock::duration> samples, double q) {
+    std::ranges::sort(samples);
+    const auto at = static_cast<size_t>(q * static_cast<double>(samples.size() - 1) + 0.5);
+    return std::chrono::duration<double, std::micro>(samples.at(at)).count();
+}
+
+// From a press to the state file replaced by the save holding it, flushes
+// included: the writer's thread wakes, reads, merges, writes and replaces.
+void BM_PressToFile(benchmark::State& bench) {
+    RotatingGame game;
+    std::vector<std::chrono::steady_clock::duration> latencies;
+    for (auto _ : bench) {
+        const auto pressed = std::chrono::steady_clock::now();
+        game.mainCategory().rotateQuality();
+        latencies.push_back(game.awaitFile(pressed));
+        std::this_thread::sleep_until(pressed + kBetweenPresses / 5);
+    }
+    bench.counters["p50 us"] = quantileMicros(latencies, 0.5);
+    bench.counters["p99 us"] = quantileMicros(latencies, 0.99);
+}
+
 // For reference only, as no player can press this fast: saves in quicker
 // succession than the disk takes them wait for the one before.
 void BM_RotationBackToBack(benchmark::State& bench) {
@@ -103,9 +133,10 @@ void BM_RotationFloor(benchmark::State& bench) {
     reportWrites(bench, before);
 }
 
-BENCHMARK(BM_Rotation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kPresses);
+BENCHMARK(BM_Rotation)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(kPresses);
 // As many iterations as the benchmark it is the floor of, so their names pair.
 BENCHMARK(BM_RotationFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kPresses);
 BENCHMARK(BM_RotationBackToBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PressToFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(200);
 
 }  // namespace

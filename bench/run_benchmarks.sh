@@ -139,12 +139,19 @@ else:
 
 b = named("BM_Rotation")
 if b is None:
-    missing("rotation of a main category", "< 1 ms wall, 1 write")
+    missing("rotation of a main category, on the game's thread", "<= 0.1 ms wall, 1 write")
 else:
-    row("rotation of a main category",
+    row("rotation of a main category, on the game's thread",
         f"{shown(micros(b, 'real_time'))} wall, {shown(micros(b, 'cpu_time'))} CPU, "
         f"{b['writes/rotation']:.2f} writes, {n(b['bytes written/rotation'])} B written, {n(b['infos changed'])} infos",
-        "< 1 ms wall, 1 write", micros(b, "real_time") < 1000 and b["writes/rotation"] == 1)
+        "<= 0.1 ms wall, 1 write", micros(b, "real_time") <= 100 and b["writes/rotation"] == 1)
+
+b = named("BM_PressToFile")
+if b is None:
+    missing("a press to the state file replaced", "p99 < 100 ms")
+else:
+    row("a press to the state file replaced", f"p50 {shown(b['p50 us'])}, p99 {shown(b['p99 us'])}",
+        "p99 < 100 ms", b["p99 us"] < 100_000)
 
 b, f = runs.get("BM_Frame"), runs.get("BM_FrameFloor")
 if b is None or f is None:
@@ -156,18 +163,20 @@ else:
         f"{b['heap growth/frame']:.1f} B heap growth/frame",
         "no allocation, no growth", b["heap growth/frame"] <= 0 and plugin_allocs <= 0)
 
-# The controller: with the menu closed, the chord alone; with it open, one read
-# per bound action (the chord's two included) and one call per held-back action.
+# The controller: one question for the device in use; with the menu closed,
+# the chord; with it open, the hold-back (DISABLE_ALL_CONTROL_ACTIONS and one
+# ENABLE_CONTROL_ACTION per kept action) and one read per bound action (the
+# chord's two included).
 for arg, label in ((0, "menu closed"), (1, "menu open")):
-    name, goal = f"controller, {label}", "<= 2 extra natives" if arg == 0 else "<= bound + held back"
+    name, goal = f"controller, {label}", "<= 3 extra natives" if arg == 0 else "<= 1 + hold-back + bound"
     b = runs.get(f"BM_PadFrame/{arg}")
     if b is None:
         missing(name, goal)
         continue
-    budget = 2 if arg == 0 else b["bound actions"] + b["held back"]
+    budget = 3 if arg == 0 else 1 + b["hold-back natives"] + b["bound actions"]
     row(name,
         f"{n(b['extra natives/frame'])} extra natives/frame ({n(b['bound actions'])} bound actions, "
-        f"{n(b['held back'])} held back); pollPad {shown(micros(b, 'cpu_time'))} CPU on the simulated host",
+        f"{n(b['hold-back natives'])} to hold back); pollPad {shown(micros(b, 'cpu_time'))} CPU on the simulated host",
         goal, b["extra natives/frame"] <= budget)
 
 for kind in ("Language", "Settings"):

@@ -4,16 +4,15 @@
 #include <string_view>
 #include <system_error>
 
-// The linker sends the core's calls of writeFileAtomically here (--wrap), and
-// the __real_ name to the function itself. The names are the Itanium-mangled
-// ones of `writeFileAtomically(const std::filesystem::path&, std::string_view,
-// std::filesystem::path*)`.
-std::error_code realWriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                                        std::filesystem::path* retired) asm(
-    "__real__Z19writeFileAtomicallyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEEPS1_");
-std::error_code countedWriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                                           std::filesystem::path* retired) asm(
-    "__wrap__Z19writeFileAtomicallyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEEPS1_");
+#include "savefile/durable_replace.h"
+
+// The linker sends the core's calls of replaceDurably here (--wrap), and the
+// __real_ name to the function itself. The names are the Itanium-mangled ones
+// of `replaceDurably(const std::filesystem::path&, std::string_view)`.
+std::error_code realReplaceDurably(const std::filesystem::path& target, std::string_view content) asm(
+    "__real__Z14replaceDurablyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEE");
+std::error_code countedReplaceDurably(const std::filesystem::path& target, std::string_view content) asm(
+    "__wrap__Z14replaceDurablyRKNSt10filesystem7__cxx114pathESt17basic_string_viewIcSt11char_traitsIcEE");
 
 namespace {
 
@@ -24,11 +23,11 @@ WriteCount& counted() {
 
 }  // namespace
 
-std::error_code countedWriteFileAtomically(const std::filesystem::path& target, std::string_view content,
-                                           std::filesystem::path* retired) {
+// Runs on the state writer's thread; the benchmark reads the count once the saves are done.
+std::error_code countedReplaceDurably(const std::filesystem::path& target, std::string_view content) {
     ++counted().writes;
     counted().bytes += content.size();
-    return realWriteFileAtomically(target, content, retired);
+    return realReplaceDurably(target, content);
 }
 
 WriteCount writeCount() { return counted(); }

@@ -1,5 +1,5 @@
-// Counts the plug-in's file writes where they reach the platform layer: every
-// call of writeFileAtomically, and the bytes it was given.
+// Counts the plug-in's file writes: every durable replace of the state file
+// (replaceDurably), and the bytes it was given.
 //
 // The bench binary is linked with --wrap on that function (see
 // bench/CMakeLists.txt), so the plug-in itself carries no hook for it.
@@ -8,7 +8,7 @@
 #include <cstdint>
 
 struct WriteCount {
-    uint64_t writes = 0;  // atomic replaces asked for
+    uint64_t writes = 0;  // durable replaces asked for
     uint64_t bytes = 0;   // bytes handed to them
 };
 

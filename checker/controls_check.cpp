@@ -69,29 +69,28 @@ Finding keyValueFinding(const ControlsProblem& problem, int line) {
     return {Severity::Error, line, problemText, kKeyCodeFix};
 }
 
-// Where each line the loader read stands. The document merges a name's lines
-// whatever their letter case, so an unknown name fails them all alike and is
-// named once: on its first line. A value stands on the next line of its key
-// with that value that nothing earlier took.
+// Where each line the loader read stands. The loader reads each spelling of a
+// key as a name of its own, so an unknown spelling fails all its lines alike
+// and is named once: on its first line. A value stands on the next line of its
+// spelling with that value that nothing earlier took.
 class EntryLines {
 public:
     explicit EntryLines(const std::vector<const IniEntryLine*>& entries) {
         for (const IniEntryLine* entry : entries) {
-            std::string key = iniNameKey(entry->key);
-            firstLines_.try_emplace(key, entry->line);
-            byValue_[{std::move(key), entry->value}].push_back(entry->line);
+            firstLines_.try_emplace(entry->key, entry->line);
+            byValue_[{entry->key, entry->value}].push_back(entry->line);
         }
     }
 
-    // The first line of `key`, 0 when it has none.
-    int first(std::string_view key) const {
-        const auto found = firstLines_.find(iniNameKey(key));
+    // The first line spelling `key` so, 0 when it has none.
+    int first(const std::string& key) const {
+        const auto found = firstLines_.find(key);
         return found == firstLines_.end() ? 0 : found->second;
     }
 
-    // The next line of `key` with `value`, 0 when none is left.
-    int take(std::string_view key, const std::string& value) {
-        const auto lines = byValue_.find({iniNameKey(key), value});
+    // The next line spelling `key` so with `value`, 0 when none is left.
+    int take(const std::string& key, const std::string& value) {
+        const auto lines = byValue_.find({key, value});
         if (lines == byValue_.end() || lines->second.empty()) {
             return 0;
         }

@@ -1,7 +1,9 @@
 #include "checker/gamepad_check.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "checker/hold_back_check.h"
 #include "config/gamepad_config.h"
 #include "config/silent_log.h"
 
@@ -15,9 +17,12 @@ const char* fixFor(GamepadProblem::Kind kind) {
             return "Fix the spelling or delete the line.";
         case GamepadProblem::Kind::UnknownAction:
             return "Write the game's name of a control action in upper case, such as INPUT_GAME_MENU_ACCEPT; MENU "
-                   "takes a chord written HELD + PRESSED, such as INPUT_FRONTEND_LB + INPUT_FRONTEND_RT.";
+                   "takes a chord written HELD + PRESSED, such as INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT.";
         case GamepadProblem::Kind::InvalidSwitch:
             return "Write 1 to switch it on or 0 to switch it off.";
+        case GamepadProblem::Kind::InvalidHoldBack:
+            return "Write all to hold back every action of the game but the KEEP lines, 1 for just the HOLD_BACK "
+                   "lines, or 0 for none.";
     }
     return "";
 }
@@ -50,7 +55,10 @@ std::vector<Finding> checkGamepad(const CSimpleIniA& document, const IniScan& sc
         findings.push_back({Severity::Warning, sectionLine(scan, kGamepad),
                             "the controller is switched on, but MENU has no action: it cannot open the menu, only "
                             "drive it once the keyboard has opened it",
-                            "Add MENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT, or another chord."});
+                            "Add MENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT, or another chord."});
+    }
+    if (reading.pad) {
+        std::ranges::move(checkHoldBack(*reading.pad, document, scan), std::back_inserter(findings));
     }
     return findings;
 }

@@ -1,7 +1,7 @@
 // The checks of the settings file's GAMEPAD section, made by the plug-in's own
 // controller loader: its messages become findings on the lines that caused
-// them, and a controller switched on without a way to open the menu is
-// reported.
+// them, a controller switched on without a way to open the menu is reported,
+// and what it holds back is checked against the game's control map.
 //
 // The settings check calls it.
 #pragma once

@@ -1,11 +1,13 @@
 #include "config/controls_config.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
 
 #include "config/ini_integer.h"
+#include "config/ini_lines.h"
 #include "platform/log_text.h"
 
 namespace {
@@ -62,17 +64,26 @@ ControlsUnreadable unreadable(std::string logged, const char* what) {
     return ControlsUnreadable(std::move(logged), what);
 }
 
-// Every value of `key`, in the order the lines stand in the file.
-CSimpleIniA::TNamesDepend valuesOf(const CSimpleIniA& settings, const char* key) {
-    CSimpleIniA::TNamesDepend values;
-    if (!settings.GetAllValues(kSection, key, values)) {
+// Every line of `key` whatever its letter case, in file order.
+std::vector<IniLine> linesOf(const CSimpleIniA& settings, const char* key) {
+    std::vector<IniLine> lines = linesOfKey(settings, kSection, key);
+    if (lines.empty()) {
         throw unreadable(
             fmt::format("Unable to retrieve items of key {} in section {} of the general ini", cutForLog(key), kSection),
-                         "Unable to read values from ini");
+            "Unable to read values from ini");
     }
-    // SimpleIni leaves the order of a key's values undefined; the load order is the file's.
-    values.sort(CSimpleIniA::Entry::LoadOrder());
-    return values;
+    return lines;
+}
+
+// The spellings of `lines`' key, in the order they first occur.
+std::vector<std::string_view> spellings(const std::vector<IniLine>& lines) {
+    std::vector<std::string_view> found;
+    for (const IniLine& line : lines) {
+        if (std::ranges::find(found, line.key) == found.end()) {
+            found.push_back(line.key);
+        }
+    }
+    return found;
 }
 
 void report(ControlsReading& reading, ControlsProblem problem) {
@@ -97,29 +108,36 @@ std::string messageOf(const ControlsProblem& problem) {
 
 ControlsReading readControls(const CSimpleIniA& settings) {
     // The document keeps its keys sorted case-insensitively, one entry per
-    // name whatever its letter case, spelt as it first occurs.
+    // name whatever its letter case.
     CSimpleIniA::TNamesDepend keys;
     if (!settings.GetAllKeys(kSection, keys)) {
         throw unreadable(fmt::format("{} section missing in general ini", kSection), "Controls Section missing in ini");
     }
     ControlsReading reading;
     for (const CSimpleIniA::Entry& key : keys) {
-        const std::string_view name = key.pItem;
-        const KeyName parsed = splitPrefixes(name);
-        const std::optional<Control> control = fromName<Control>(parsed.control);
-        if (!control) {
-            report(reading, {ControlsProblem::Kind::UnknownControl, std::string(name), {}, kNotAKeyCode});
-            continue;
-        }
-        for (const CSimpleIniA::Entry& value : valuesOf(settings, key.pItem)) {
-            const int64_t keyCode = parseIniInteger(value.pItem, kNotAKeyCode);
-            if (keyCode < kLowestKeyCode || keyCode > kHighestKeyCode) {
-                report(reading, {ControlsProblem::Kind::InvalidKeyValue, std::string(name), value.pItem, keyCode});
+        const std::vector<IniLine> lines = linesOf(settings, key.pItem);
+        // Control names are case-sensitive, so each spelling is a name of its
+        // own: a wrong one must not take the lines of the right one with it.
+        for (const std::string_view name : spellings(lines)) {
+            const KeyName parsed = splitPrefixes(name);
+            const std::optional<Control> control = fromName<Control>(parsed.control);
+            if (!control) {
+                report(reading, {ControlsProblem::Kind::UnknownControl, std::string(name), {}, kNotAKeyCode});
                 continue;
             }
-            reading.bindings.push_back(
-                {*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
-            reading.lines.push_back({std::string(name), value.pItem});
+            for (const IniLine& line : lines) {
+                if (line.key != name) {
+                    continue;
+                }
+                const int64_t keyCode = parseIniInteger(line.value, kNotAKeyCode);
+                if (keyCode < kLowestKeyCode || keyCode > kHighestKeyCode) {
+                    report(reading, {ControlsProblem::Kind::InvalidKeyValue, std::string(name), line.value, keyCode});
+                    continue;
+                }
+                reading.bindings.push_back(
+                    {*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
+                reading.lines.push_back({std::string(name), line.value});
+            }
         }
     }
     return reading;

@@ -25,14 +25,14 @@ struct ControlsProblem {
         InvalidKeyValue,  // the value is no key code from 1 to 255
     };
     Kind kind;
-    std::string key;    // as the document spells it: the first spelling of the name
+    std::string key;    // as the lines it stands for spell it
     std::string value;  // InvalidKeyValue: the value as written
     int64_t keyCode;    // InvalidKeyValue: the number read from it, -1 when it is none
 
     friend bool operator==(const ControlsProblem&, const ControlsProblem&) = default;
 };
 
-// Where one binding was read: its key as the document spells it and the value as written.
+// Where one binding was read: its key as the line spells it and the value as written.
 struct ControlsLine {
     std::string key;
     std::string value;
@@ -64,9 +64,11 @@ private:
 };
 
 // The bindings and problems of a settings document (multi-key, case-insensitive):
-// key names in the document's case-insensitive order, each key's values in file
-// order. Logs each problem as it meets it; logs and throws ControlsUnreadable
-// when the section is missing or unreadable.
+// key names in the document's case-insensitive order; the spellings of one
+// name in the order they first occur, each a name of its own, so that only the
+// lines spelt exactly as a control bind; each spelling's values in file order.
+// Logs each problem as it meets it; logs and throws ControlsUnreadable when the
+// section is missing or unreadable.
 ControlsReading readControls(const CSimpleIniA& settings);
 
 // The bindings of the settings document `options` keeps, as readControls reads them.

@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "config/ini_lines.h"
 #include "host/game_hash.h"
 #include "platform/log_text.h"
 
@@ -17,6 +18,9 @@ constexpr const char* kSection = "GAMEPAD";
 constexpr const char* kEnabled = "enabled";
 constexpr const char* kHoldBack = "holdBack";
 constexpr const char* kHeldBackAction = "HOLD_BACK";
+constexpr const char* kKeptAction = "KEEP";
+// The holdBack value that holds back every action but the KEEP ones.
+constexpr std::string_view kAllButKept = "all";
 // Between the two actions of the MENU chord: "held + pressed".
 constexpr char kChordJoin = '+';
 constexpr std::array kSwitches{kEnabled, kHoldBack};
@@ -27,6 +31,16 @@ bool sameName(std::string_view a, std::string_view b) {
            });
 }
 
+// The control a key names, whatever its letter case.
+std::optional<Control> controlOfKey(std::string_view key) {
+    for (const auto& member : members<Control>()) {
+        if (sameName(key, member.name)) {
+            return member.value;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string_view trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) {
@@ -34,6 +48,14 @@ std::string_view trimmed(std::string_view text) {
     }
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
+
+// What holdBack asks for: the HOLD_BACK list (1, the setting of earlier
+// versions, which is also what a file without the key meant), nothing (0), or
+// every action but the KEEP list (all).
+struct HoldBackSetting {
+    HoldBack mode = HoldBack::Listed;
+    const char* listKey = kHeldBackAction;  // the lines that give the list; null: none
+};
 
 class Reader {
 public:
@@ -44,11 +66,12 @@ public:
             return std::move(reading_);
         }
         PadBindings pad;
-        const bool holdBack = switchOn(kHoldBack, true);
-        CSimpleIniA::TNamesDepend keys;
-        settings_.GetAllKeys(kSection, keys);
-        for (const CSimpleIniA::Entry& key : keys) {
-            readKey(key.pItem, holdBack, pad);
+        const HoldBackSetting holdBack = holdBackSetting();
+        pad.holdBack = holdBack.mode;
+        // Letter case does not matter here, and every line counts, whatever
+        // the spelling of its key.
+        for (const IniLine& line : sectionLines(settings_, kSection)) {
+            readLine(line, holdBack, pad);
         }
         reading_.pad = std::move(pad);
         return std::move(reading_);
@@ -71,6 +94,20 @@ private:
             return fallback;
         }
         return value[0] == '1';
+    }
+
+    HoldBackSetting holdBackSetting() {
+        const char* value = settings_.GetValue(kSection, kHoldBack, nullptr);
+        if (value != nullptr && sameName(value, kAllButKept)) {
+            return {HoldBack::AllButKept, kKeptAction};
+        }
+        if (value != nullptr && std::strcmp(value, "0") == 0) {
+            return {HoldBack::Listed, nullptr};
+        }
+        if (value != nullptr && std::strcmp(value, "1") != 0) {
+            report({GamepadProblem::Kind::InvalidHoldBack, kHoldBack, value});
+        }
+        return {};
     }
 
     // The action `text` names, or none after reporting it under `key`.
@@ -97,27 +134,25 @@ private:
         }
     }
 
-    void readKey(const char* key, bool holdBack, PadBindings& pad) {
-        if (std::ranges::any_of(kSwitches, [key](const char* known) { return sameName(key, known); })) {
+    void readLine(const IniLine& line, const HoldBackSetting& holdBack, PadBindings& pad) {
+        if (std::ranges::any_of(kSwitches, [&](const char* known) { return sameName(line.key, known); })) {
             return;
         }
-        CSimpleIniA::TNamesDepend values;
-        settings_.GetAllValues(kSection, key, values);
-        values.sort(CSimpleIniA::Entry::LoadOrder());
-        const std::optional<Control> control = fromName<Control>(key);
-        const bool heldBackList = std::strcmp(key, kHeldBackAction) == 0;
-        if (!control && !heldBackList) {
-            report({GamepadProblem::Kind::UnknownKey, key, values.front().pItem});
+        const std::optional<Control> control = controlOfKey(line.key);
+        const bool listLine = sameName(line.key, kHeldBackAction) || sameName(line.key, kKeptAction);
+        if (!control && !listLine) {
+            report({GamepadProblem::Kind::UnknownKey, line.key, line.value});
             return;
         }
-        for (const CSimpleIniA::Entry& value : values) {
-            if (control == Control::MENU) {
-                readMenuChord(key, value.pItem, pad);
-            } else if (const std::optional<PadAction> read = action(key, value.pItem); read && control) {
-                pad.bindings.push_back({*control, *read});
-            } else if (read && holdBack) {
-                pad.heldBack.push_back(*read);
-            }
+        if (control == Control::MENU) {
+            readMenuChord(line.key, line.value, pad);
+            return;
+        }
+        const std::optional<PadAction> read = action(line.key, line.value);
+        if (read && control) {
+            pad.bindings.push_back({*control, *read});
+        } else if (read && holdBack.listKey != nullptr && sameName(line.key, holdBack.listKey)) {
+            pad.holdBackList.push_back(*read);
         }
     }
 
@@ -126,7 +161,7 @@ private:
 };
 
 std::string validKeys() {
-    std::string names = "enabled, holdBack, HOLD_BACK";
+    std::string names = "enabled, holdBack, KEEP, HOLD_BACK";
     for (const auto& member : members<Control>()) {
         names += ", ";
         names += member.name;
@@ -147,6 +182,9 @@ std::string messageOf(const GamepadProblem& problem) {
                                cutForLog(problem.key), cutForLog(problem.value));
         case GamepadProblem::Kind::InvalidSwitch:
             return fmt::format("Invalid value in ini for key \"{}\" in the GAMEPAD section: \"{}\". Use 1 or 0",
+                               cutForLog(problem.key), cutForLog(problem.value));
+        case GamepadProblem::Kind::InvalidHoldBack:
+            return fmt::format("Invalid value in ini for key \"{}\" in the GAMEPAD section: \"{}\". Use all, 1 or 0",
                                cutForLog(problem.key), cutForLog(problem.value));
     }
     return {};

@@ -19,10 +19,11 @@ struct GamepadProblem {
     enum class Kind {
         UnknownKey,     // the key names no setting of the section
         UnknownAction,  // the value names no control action (INPUT_...)
-        InvalidSwitch,  // enabled or holdBack is neither 0 nor 1
+        InvalidSwitch,    // enabled is neither 0 nor 1
+        InvalidHoldBack,  // holdBack is none of all, 1 and 0
     };
     Kind kind;
-    std::string key;    // as the file spells it
+    std::string key;    // as the line spells it
     std::string value;  // as written
 
     friend bool operator==(const GamepadProblem&, const GamepadProblem&) = default;
@@ -37,7 +38,11 @@ struct GamepadReading {
 std::string messageOf(const GamepadProblem& problem);
 
 // The controller settings of a settings document; logs each problem as it
-// meets it. A line with a problem is left out; the rest still count.
+// meets it. Keys are read without regard to letter case, and every line of
+// every spelling counts, in file order. A line with a problem is left out; the
+// rest still count. holdBack=all holds back every action of the game but the
+// KEEP lines'; holdBack=1 (or no holdBack, as in the settings of earlier
+// versions) just the HOLD_BACK lines'; holdBack=0 nothing.
 GamepadReading readGamepad(const CSimpleIniA& settings);
 
 // The controller settings of the document `options` keeps, as readGamepad reads them.

@@ -1,5 +1,7 @@
 #include "config/info_loader.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -14,7 +16,9 @@
 #include "config/ini_integer.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
+#include "config/state_lock.h"
 #include "config/utf8.h"
+#include "platform/link_target.h"
 #include "platform/log_text.h"
 #include "platform/narrow_path.h"
 
@@ -23,6 +27,8 @@ namespace {
 constexpr const char* kLanguageSection = "LANG";
 constexpr int64_t kCategoryDefault = QualityFilter::kUnset;
 constexpr int64_t kAnimalDefault = 4;  // quality 2 and above
+// How long the start-up's read waits for another copy's save to end.
+constexpr std::chrono::seconds kReadLockBound{1};
 
 // What one load call reads from and fills.
 struct LoadContext {
@@ -93,6 +99,11 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
         return;
     }
     const std::filesystem::path& path = options.stateFile();
+    // Read while no other copy replaces the file; a copy that holds its lock
+    // for long (a hung game) only delays the start for a moment.
+    const std::atomic<LockClock::time_point> giveUpAt{LockClock::now() + kReadLockBound};
+    std::error_code ignored;
+    const FileLock lock = lockStateFile(followTrustedLinks(path).path, giveUpAt, ignored);
     const IniFileLoad load = loadStateFile(state, path);
     if (load.status == IniFileStatus::Missing) {
         spdlog::info("No savefile found under {}. Creating new savefile after init", pathForLog(path));
@@ -108,13 +119,13 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
+std::vector<std::unique_ptr<IInfo>> loadInfos(const IniOptions& options, IInfoPersister& persister) {
     const CSimpleIniA& language = loadedLanguage(options);
     CSimpleIniA state = makeStateDocument();
     loadState(state, options);
 
     const std::string languagePath = pathForLog(options.languageFile());
-    LoadContext context{language, languagePath, state, &options, {}};
+    LoadContext context{language, languagePath, state, &persister, {}};
     std::vector<std::unique_ptr<IInfo>> roots;
     std::map<MainCategory, CategoryInfo*> mainCategoryInfos;
     for (const MainCategory mainCategory : allMainCategories()) {
@@ -132,6 +143,6 @@ std::vector<std::unique_ptr<IInfo>> loadInfos(IniOptions& options) {
         categoryInfos.at(category)->addChild(makeAnimal(context, animalType));
     }
     warnIfNotUtf8(context);
-    options.persist(context.allInfos);
+    persister.persist(context.allInfos);
     return roots;
 }

@@ -92,19 +92,3 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
     spdlog::trace("Using locale {} for collation", cutForLog(locale_));
     language_ = std::move(language);
 }
-
-IniOptions::~IniOptions() {
-    // It may be destroyed where no new thread can start (in DllMain, as the
-    // module unloads): finish rather than wait for the worker.
-    diskSync_.finish();
-    reportDiskFailures();
-}
-
-void IniOptions::waitForDisk() { diskSync_.drain(); }
-
-void IniOptions::reportDiskFailures() {
-    for (const std::string& failure : diskSync_.takeFailures()) {
-        spdlog::error("A saved file could not be pushed to the disk, so a power cut could still lose it: {}",
-                      cutForLog(failure));
-    }
-}

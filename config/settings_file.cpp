@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/log_file.h"
 #include "platform/environment.h"
 #include "platform/narrow_path.h"
 
@@ -14,6 +15,15 @@ constexpr const char* kDefaultStateFile = "Brushwatch/state.ini";
 bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
     std::error_code error;
     return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// Two paths that name one file, existing or not.
+bool samePlace(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code errorA;
+    std::error_code errorB;
+    const std::filesystem::path placeA = std::filesystem::weakly_canonical(a, errorA);
+    const std::filesystem::path placeB = std::filesystem::weakly_canonical(b, errorB);
+    return sameFile(a, b) || (!errorA && !errorB && placeA == placeB);
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& path) {
@@ -47,6 +57,11 @@ std::string statePathProblem(const std::filesystem::path& stateFile, const std::
     }
     if (sameFile(folderOf(stateFile), folderOf(settingsFile) / "Langs")) {
         return "is in the folder of the language files";
+    }
+    for (const std::filesystem::path& log : logFiles()) {
+        if (samePlace(stateFile, log)) {
+            return "is the log file";
+        }
     }
     return {};
 }

@@ -27,8 +27,9 @@ std::filesystem::path configuredStateFile(const CSimpleIniA& settings);
 // Why `stateFile` cannot hold the saved filters, as words that follow its path
 // in a message ("is the settings file"); empty when it can. Writing there would
 // rewrite a file the plug-in reads as something else and drop lines of it: the
-// settings file, the language file in use, or any file in the Langs folder
-// beside the settings. A path longer than the system takes is refused too.
+// settings file, the language file in use, any file in the Langs folder
+// beside the settings, or the log file and its rotated copies. A path longer
+// than the system takes is refused too.
 // All three paths are as the plug-in opens them (relative to one folder).
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
                              const std::optional<std::filesystem::path>& languageFile);

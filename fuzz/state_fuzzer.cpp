@@ -12,6 +12,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "fuzz/fuzz_game.h"
 #include "tests/support/filter_snapshot.h"
 
@@ -35,7 +36,11 @@ void reportFirstDifference(const FilterSnapshot& first, const FilterSnapshot& se
     std::fprintf(stderr, "%zu filters instead of %zu %s\n", second.size(), first.size(), what);
 }
 
-FilterSnapshot loadedFilters(IniOptions& options) { return snapshotOf(loadInfos(options)); }
+// A start: the tree loaded and saved once.
+FilterSnapshot loadedFilters(const IniOptions& options) {
+    StateWriter writer(options);
+    return snapshotOf(loadInfos(options, writer));
+}
 
 // The input's bytes as one junk line that can hold no entry and open no section.
 std::string junkLine(std::string_view bytes) {

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+bool heldBackWhileOpen(const PadBindings& pad, PadAction action) {
+    const bool listed = std::ranges::find(pad.holdBackList, action) != pad.holdBackList.end();
+    return pad.holdBack == HoldBack::AllButKept ? !listed : listed;
+}
+
 bool isPadActionName(std::string_view name) {
     constexpr std::string_view kPrefix = "INPUT_";
     return name.size() > kPrefix.size() && name.starts_with(kPrefix) &&

@@ -8,14 +8,17 @@
 #include "input/control_set.h"
 #include "input/pad_bindings.h"
 
-// The controls whose actions were just pressed on the pad. With no menu open
-// only the opening chord is read (at most two natives). With a menu open the
-// held-back actions are disabled for this frame first, then every action the
-// controls need is read once; a held-back action is read through the
-// IS_DISABLED_ natives, since the game reads a disabled one as not pressed.
+// The controls whose actions were just pressed on the pad. With a menu open
+// the game's input is held back for this frame first. The pad is read only
+// while the game says the player is not using the keyboard and mouse: with no
+// menu open just the opening chord (at most three natives), with one open
+// every action the controls need, once each; an action held back is read
+// through the IS_DISABLED_ natives, since the game reads a disabled one as
+// not pressed. A press of the chord gives MENU alone.
 ControlSet pollPad(const PadBindings& pad, bool menuOpen);
 
-// Disables the held-back actions for the rest of this frame. pollPad does it
-// when a menu is open; the main loop does it too in the frame a menu opens, so
-// that the game's scripts after ours do not act on the opening press.
+// Holds the game's input back for the rest of this frame: every action but
+// the kept ones, or the listed ones, as the settings say. pollPad does it
+// when a menu is open; the main loop does it too in the frame a menu opens,
+// so that the game's scripts after ours do not act on the opening press.
 void holdBackGameInput(const PadBindings& pad);

@@ -1,13 +1,12 @@
-// Files opened through wide-character paths, closed by RAII, and the few
-// platform steps of a safe file replace.
+// Files opened through wide-character paths, closed by RAII, and the platform
+// steps of a durable file replace.
 //
-// The INI loader reads through openFile; the atomic file writer and the
-// deferred disk sync use the rest. openFile and writeAll are a seam chosen at
-// link time: the plug-in links platform/file_access.cpp, the tests a file
-// layer that can fail on purpose.
+// The INI loader reads through openFile; the state file's writer uses the
+// rest. openFile, writeAll, syncFile, replaceFile and syncFolder are a seam
+// chosen at link time: the plug-in links platform/file_access.cpp, the tests a
+// file layer that can fail on purpose and records the order of the steps.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -19,32 +18,41 @@ struct FileCloser {
 };
 using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens `path` with an fopen mode such as "rb" or "wb"; null with errno set on failure.
+// Opens `path` with an fopen mode such as "rb" or "wb"; null with errno set on
+// failure. On Windows a file opened for reading lets other processes read,
+// write, rename and delete it meanwhile, and an open that meets another
+// process's replace of the file is tried again a few times.
 UniqueFile openFile(const std::filesystem::path& path, const char* mode);
 
 // Writes all of `data`; false with errno set when any of it could not be written.
 bool writeAll(std::FILE* file, std::string_view data);
 
-// The platform's own open, which openFile goes through.
+// Pushes what was written to `file` through to the disk (fsync,
+// FlushFileBuffers). Waits for the disk.
+std::error_code syncFile(std::FILE* file);
+
+// Puts `source` in the place of `target` in one step, replacing it if it
+// exists. Returns once readers of `target` see `source`; does not wait for
+// the disk, and does not try again.
+std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Pushes the entries of `folder` (a replace done in it) through to the disk.
+// Nothing to do on Windows, where NTFS logs a rename itself.
+std::error_code syncFolder(const std::filesystem::path& folder);
+
+// The platform's own steps, which the seam's functions above go through.
 UniqueFile openPlatformFile(const std::filesystem::path& path, const char* mode);
+std::error_code syncPlatformFile(std::FILE* file);
+std::error_code replacePlatformFile(const std::filesystem::path& source, const std::filesystem::path& target);
+std::error_code syncPlatformFolder(const std::filesystem::path& folder);
 
 // Creates `path` for binary writing only if nothing at all is there: an
 // existing file, or a link even to nowhere, fails with `error` set and is
 // left alone.
 UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error);
 
-// Puts `source` in the place of `target` in one step, replacing it if it
-// exists. Returns once readers of `target` see `source`; does not wait for
-// the disk.
-std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
-
-// Gives the file at `existing` the further name `added`, which must be free,
-// where the file system allows (a hard link). False when it did not.
-bool addFileName(const std::filesystem::path& existing, const std::filesystem::path& added);
-
-// Pushes the file at `path`, and its entry in its folder where the system
-// keeps that apart, through to the disk. Waits for the disk.
-std::error_code syncToDisk(const std::filesystem::path& path);
-
-// This process's id, to tell the temporary files of two processes apart.
-uint32_t currentProcessId();
+// Whether a replace failed only because another program has the file open
+// (Windows replaces no open file, and reports a sharing violation or access
+// denied); such a replace may pass a moment later. Never on POSIX, where an
+// open file is replaced as any other.
+bool isFileInUse(const std::error_code& error);

@@ -8,11 +8,31 @@
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
-// Opens `path` read-only and fsyncs it; a folder as well as a file.
-std::error_code syncOpened(const std::filesystem::path& path, int flags) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+}  // namespace
+
+UniqueFile openPlatformFile(const std::filesystem::path& path, const char* mode) {
+    return UniqueFile(std::fopen(path.c_str(), mode));
+}
+
+std::error_code syncPlatformFile(std::FILE* file) {
+    errno = 0;
+    if (std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::error_code replacePlatformFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    if (std::rename(source.c_str(), target.c_str()) != 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::error_code syncPlatformFolder(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) {
         return lastError();
     }
@@ -22,12 +42,6 @@ std::error_code syncOpened(const std::filesystem::path& path, int flags) {
     }
     close(descriptor);
     return error;
-}
-
-}  // namespace
-
-UniqueFile openPlatformFile(const std::filesystem::path& path, const char* mode) {
-    return UniqueFile(std::fopen(path.c_str(), mode));
 }
 
 UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
@@ -45,24 +59,4 @@ UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& err
     return file;
 }
 
-std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    if (std::rename(source.c_str(), target.c_str()) != 0) {
-        return lastError();
-    }
-    return {};
-}
-
-bool addFileName(const std::filesystem::path& existing, const std::filesystem::path& added) {
-    return link(existing.c_str(), added.c_str()) == 0;
-}
-
-std::error_code syncToDisk(const std::filesystem::path& path) {
-    if (const std::error_code error = syncOpened(path, O_NOFOLLOW)) {
-        return error;
-    }
-    // The rename lives in the folder, which a power cut could otherwise roll back.
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    return syncOpened(folder, O_DIRECTORY);
-}
-
-uint32_t currentProcessId() { return static_cast<uint32_t>(getpid()); }
+bool isFileInUse(const std::error_code&) { return false; }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,15 +13,91 @@
 namespace {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// Tries of an open that meets another process's replace, and the pause between them.
+constexpr int kOpenAttempts = 5;
+constexpr DWORD kOpenPauseMs = 2;
 
 std::error_code lastError() { return {static_cast<int>(GetLastError()), std::system_category()}; }
+
+// The errno a failed CreateFileW stands for, as _wfopen would set it.
+int errnoOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return EACCES;
+        default: return EIO;
+    }
+}
+
+// While another copy of the game replaces the file, an open may meet it
+// marked for deletion or held without sharing for a moment.
+bool mayPassSoon(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED || error == ERROR_DELETE_PENDING;
+}
+
+UniqueFile fileOf(HANDLE handle, int flags, const char* mode) {
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), flags | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        errno = EMFILE;
+        return nullptr;
+    }
+    UniqueFile file(_fdopen(descriptor, mode));
+    if (!file) {
+        _close(descriptor);
+    }
+    return file;
+}
+
+// Opens an existing file for reading only, sharing everything, so that
+// another process's replace of it neither fails nor makes this open fail.
+UniqueFile openForReading(const std::filesystem::path& path) {
+    for (int attempt = 1;; ++attempt) {
+        const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            return fileOf(handle, _O_RDONLY, "rb");
+        }
+        const DWORD error = GetLastError();
+        if (attempt == kOpenAttempts || !mayPassSoon(error)) {
+            errno = errnoOf(error);
+            return nullptr;
+        }
+        Sleep(kOpenPauseMs);
+    }
+}
 
 }  // namespace
 
 UniqueFile openPlatformFile(const std::filesystem::path& path, const char* mode) {
+    if (std::strcmp(mode, "rb") == 0) {
+        return openForReading(path);
+    }
     const std::wstring wideMode(mode, mode + std::strlen(mode));
     return UniqueFile(_wfopen(path.c_str(), wideMode.c_str()));
 }
+
+std::error_code syncPlatformFile(std::FILE* file) {
+    if (std::fflush(file) != 0) {
+        return {errno != 0 ? errno : EIO, std::generic_category()};
+    }
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (handle == INVALID_HANDLE_VALUE || FlushFileBuffers(handle) == 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::error_code replacePlatformFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) == 0) {
+        return lastError();
+    }
+    return {};
+}
+
+std::error_code syncPlatformFolder(const std::filesystem::path&) { return {}; }
 
 UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
     // CREATE_NEW fails on anything at `path`; a reparse point is never followed.
@@ -33,55 +110,16 @@ UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& err
                                                                          : lastError();
         return nullptr;
     }
-    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
-    if (descriptor < 0) {
-        error = std::make_error_code(std::errc::too_many_files_open);
-        CloseHandle(handle);
-        return nullptr;
-    }
-    UniqueFile file(_fdopen(descriptor, "wb"));
+    UniqueFile file = fileOf(handle, _O_WRONLY, "wb");
     if (!file) {
-        error = {errno, std::generic_category()};
-        _close(descriptor);
+        error = {errno != 0 ? errno : EIO, std::generic_category()};
     }
     return file;
 }
 
-std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    // Another copy of the game may be pushing the file to the disk at this
-    // moment, which holds it open for a few ms, and Windows replaces no open
-    // file: try again for a little while before calling it a failure. (A
-    // read-only file, the other cause of this error, is refused before.)
-    constexpr int kAttempts = 5;
-    for (int attempt = 1;; ++attempt) {
-        if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) {
-            return {};
-        }
-        const DWORD error = GetLastError();
-        if (attempt == kAttempts || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
-            return std::error_code(static_cast<int>(error), std::system_category());
-        }
-        Sleep(10);
-    }
+bool isFileInUse(const std::error_code& error) {
+    // Windows replaces no file that any process has open, whatever it shares,
+    // and says so as access denied.
+    return error.category() == std::system_category() &&
+           (error.value() == ERROR_SHARING_VIOLATION || error.value() == ERROR_ACCESS_DENIED);
 }
-
-// NTFS frees a replaced file's clusters without waiting for the disk, so
-// nothing needs the second name.
-bool addFileName(const std::filesystem::path&, const std::filesystem::path&) { return false; }
-
-std::error_code syncToDisk(const std::filesystem::path& path) {
-    // NTFS logs the rename itself; the file's data is what needs pushing.
-    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return lastError();
-    }
-    std::error_code error;
-    if (FlushFileBuffers(handle) == 0) {
-        error = lastError();
-    }
-    CloseHandle(handle);
-    return error;
-}
-
-uint32_t currentProcessId() { return static_cast<uint32_t>(GetCurrentProcessId()); }

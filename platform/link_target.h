@@ -2,10 +2,11 @@
 // the state writer replaces the linked file instead of turning the link into a
 // file of its own, which would leave the linked one stale.
 //
-// A link is followed only when it was made by the process's own user, or by
-// the owner of the folder it stands in: in a folder that others can write
-// (stateFilePath may point into a shared one), a link planted there must not
-// steer the writer to a file of the planter's choosing.
+// A link, at the file or at any folder on its path, is followed only when it
+// was made by the process's own user, or by the owner of the folder it stands
+// in: in a folder that others can write (stateFilePath may point into a shared
+// one), a link planted there must not steer a write to a file of the
+// planter's choosing. The log's path is checked the same way.
 #pragma once
 
 #include <filesystem>
@@ -16,5 +17,6 @@ struct FollowedPath {
     std::string problem;         // why the links cannot be followed, for the log; empty when they can
 };
 
-// Follows the links at `path` to the file they name, which need not exist yet.
+// Follows the links at `path` and on its way to the file they name, which
+// need not exist yet.
 FollowedPath followTrustedLinks(const std::filesystem::path& path);

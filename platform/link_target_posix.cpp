@@ -1,10 +1,14 @@
 #include "platform/link_target.h"
+#include "platform/narrow_path.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <utility>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -24,9 +28,28 @@ bool trusted(const fs::path& link, uid_t owner) {
     return stat(parent.c_str(), &folder) == 0 && folder.st_uid == owner;
 }
 
+// Why a folder on the way to `path` must not be followed, or "".
+std::string untrustedFolder(const fs::path& path) {
+    fs::path folder;
+    for (auto part = path.begin(); part != path.end() && std::next(part) != path.end(); ++part) {
+        folder /= *part;
+        struct stat status {};
+        if (part->empty() || *part == "/" || lstat(folder.c_str(), &status) != 0) {
+            continue;
+        }
+        if (S_ISLNK(status.st_mode) && !trusted(folder, status.st_uid)) {
+            return "its folder " + narrowPath(folder) + " is a symbolic link that another user made";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 FollowedPath followTrustedLinks(const fs::path& path) {
+    if (std::string problem = untrustedFolder(path); !problem.empty()) {
+        return {path, std::move(problem)};
+    }
     fs::path current = path;
     for (int links = 0; links < kMostLinks; ++links) {
         struct stat status {};

@@ -1,11 +1,14 @@
 #include "platform/link_target.h"
+#include "platform/narrow_path.h"
 
 #include <windows.h>
 
 #include <aclapi.h>
 
 #include <memory>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -105,9 +108,26 @@ std::wstring withoutLongPrefix(const std::wstring& path) {
     return shorter.empty() || shorter.size() >= MAX_PATH ? path : shorter;
 }
 
+// Why a folder on the way to `path` must not be followed, or "". The system
+// follows the links it meets; each is judged where it stands.
+std::string untrustedFolder(const fs::path& path) {
+    fs::path folder;
+    for (auto part = path.begin(); part != path.end() && std::next(part) != path.end(); ++part) {
+        folder /= *part;
+        if (folder == path.root_path() || folder == path.root_name() || !isLink(folder) || trusted(folder)) {
+            continue;
+        }
+        return "its folder " + narrowPath(folder) + " is a symbolic link or junction that another user made";
+    }
+    return {};
+}
+
 }  // namespace
 
 FollowedPath followTrustedLinks(const fs::path& path) {
+    if (std::string problem = untrustedFolder(path); !problem.empty()) {
+        return {path, std::move(problem)};
+    }
     if (!isLink(path)) {
         return {path, {}};
     }

@@ -6,6 +6,7 @@ struct Worker::System {
     void (*job)(void*);
     void* context;
     PTP_WORK work;
+    bool finished;
 };
 
 namespace {
@@ -17,7 +18,8 @@ void CALLBACK runJob(PTP_CALLBACK_INSTANCE, void* context, PTP_WORK) {
 
 }  // namespace
 
-Worker::Worker(void (*job)(void*), void* context) : system_(std::make_unique<System>(System{job, context, nullptr})) {
+Worker::Worker(void (*job)(void*), void* context)
+    : system_(std::make_unique<System>(System{job, context, nullptr, false})) {
     // Without pool work, every run is the caller's (submit says so).
     system_->work = CreateThreadpoolWork(runJob, system_.get(), nullptr);
 }
@@ -30,7 +32,7 @@ Worker::~Worker() {
 }
 
 bool Worker::submit() {
-    if (system_->work == nullptr) {
+    if (system_->work == nullptr || system_->finished) {
         return false;
     }
     SubmitThreadpoolWork(system_->work);
@@ -38,6 +40,7 @@ bool Worker::submit() {
 }
 
 void Worker::finish() {
+    system_->finished = true;
     if (system_->work != nullptr) {
         // Waits for a run under way, which needs no lock of the loader's;
         // one not begun would need a pool thread, perhaps a new one, which

@@ -64,14 +64,15 @@ PadControls padControlsOf(const CSimpleIniA& settings) {
         return controls;
     }
     for (const PadBinding& binding : pad->bindings) {
-        controls.try_emplace(nameOf<Control>(toValue(binding.control)), std::vector<uint32_t>{binding.action});
+        controls.try_emplace(nameOf<Control>(toValue(binding.control)),
+                             std::vector<PlayerInput>{padInputOf(binding.action)});
     }
     if (pad->menuPress != 0) {
-        std::vector<uint32_t>& chord = controls[nameOf<Control>(toValue(Control::MENU))];
+        std::vector<PlayerInput>& chord = controls[nameOf<Control>(toValue(Control::MENU))];
         if (pad->menuHold != 0) {
-            chord.push_back(pad->menuHold);
+            chord.push_back(padInputOf(pad->menuHold));
         }
-        chord.push_back(pad->menuPress);
+        chord.push_back(padInputOf(pad->menuPress));
     }
     return controls;
 }

@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/game_input.h"
+
 namespace sim {
 
 struct KeyChord {
@@ -26,9 +28,10 @@ struct KeyChord {
 // Control name ("MENU", "SELECT", ...) to the chord of its first binding.
 using ControlKeys = std::map<std::string, KeyChord, std::less<>>;
 
-// Control name to the controller actions pressed together to give it: the
-// first action bound to it, or the two of the MENU chord.
-using PadControls = std::map<std::string, std::vector<uint32_t>, std::less<>>;
+// Control name to the controller buttons pressed together to give it: the
+// button of the first action bound to it, or the two of the MENU chord (an
+// action the game binds to no button is pressed itself).
+using PadControls = std::map<std::string, std::vector<PlayerInput>, std::less<>>;
 
 // The first binding of every bound control in the CONTROLS section of
 // `settingsFile`; none when the file cannot be read or has no such section.

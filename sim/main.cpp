@@ -197,6 +197,7 @@ int run(const sim::Options& options) {
     // loaded by its script thread would otherwise outlive main's statics.
     host.stopScript();
     loaded.reset();
+    recorder.observeFinalState();
 
     sim::writeTextReport(out, recorder.report());
     if (!jsonFile.empty()) {

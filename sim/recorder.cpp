@@ -1,6 +1,7 @@
 #include "sim/recorder.h"
 
 #include <charconv>
+#include <set>
 #include <fstream>
 #include <span>
 
@@ -13,7 +14,7 @@
 #include "sim/blip_quality.h"
 #include "sim/menu_view.h"
 #include "sim/natives.h"
-#include "sim/pad_action_names.h"
+#include "sim/game_action_names.h"
 
 namespace sim {
 namespace {
@@ -145,15 +146,7 @@ void Recorder::observe(int frame, const Host& host, const std::vector<std::strin
     if (record.menuPath != lastPath) {
         report_.menuChanges.push_back({frame, record.menuPath});
     }
-    for (const uint32_t action : host.world.pad.disabled()) {
-        record.heldBack.push_back(padActionName(action));
-    }
-    const std::vector<std::string> lastHeld = report_.holdBackChanges.empty()
-                                                  ? std::vector<std::string>{}
-                                                  : report_.holdBackChanges.back().actions;
-    if (record.heldBack != lastHeld) {
-        report_.holdBackChanges.push_back({frame, record.heldBack});
-    }
+    observeInput(frame, host.world.input, record);
     observeState(frame, record);
     observeLog(frame, record);
 
@@ -168,6 +161,54 @@ void Recorder::observe(int frame, const Host& host, const std::vector<std::strin
     report_.stateFileExists = stateSeen_;
     if (keepFrames_) {
         report_.frames.push_back(std::move(record));
+    }
+}
+
+void Recorder::observeFinalState() {
+    std::error_code ignored;
+    if (!std::filesystem::exists(stateFile_, ignored)) {
+        return;
+    }
+    IniState state = readState();
+    if (!stateSeen_) {
+        // First seen now: what it holds is the baseline, as for a frame.
+        stateSeen_ = true;
+        report_.stateFileExists = true;
+        baseline_ = state;
+    }
+    lastState_ = std::move(state);
+    report_.stateChanges = diffState(baseline_, lastState_);
+}
+
+void Recorder::observeInput(int frame, const GameInput& input, FrameRecord& record) {
+    const HeldBack held = input.heldBack();
+    record.allHeldBack = held.all;
+    record.heldBack = gameActionNames(held.actions);
+    const HoldBackChange last = report_.holdBackChanges.empty() ? HoldBackChange{} : report_.holdBackChanges.back();
+    if (record.allHeldBack != last.all || record.heldBack != last.actions) {
+        report_.holdBackChanges.push_back({frame, record.allHeldBack, record.heldBack});
+    }
+    // The menu is drawn in every frame it is open in, from the one a press
+    // opens it in to the one a press closes it in.
+    if (record.menuPath.empty()) {
+        return;
+    }
+    report_.menuEverOpen = true;
+    std::set<uint32_t> fired;
+    std::set<uint32_t> kept;
+    for (const uint32_t action : input.fired()) {
+        if (!input.disabled(action)) {
+            // Under a hold-back of everything, an action that still fires is one the plug-in kept.
+            (held.all ? kept : fired).insert(action);
+        }
+    }
+    record.firedWhileMenuOpen = gameActionNames(fired);
+    record.keptWhileMenuOpen = gameActionNames(kept);
+    if (!fired.empty()) {
+        report_.firedWhileMenuOpen.push_back({frame, record.firedWhileMenuOpen});
+    }
+    if (!kept.empty()) {
+        report_.keptWhileMenuOpen.push_back({frame, record.keptWhileMenuOpen});
     }
 }
 

@@ -27,12 +27,17 @@ public:
 
     // Takes in the frame `frame` that the host has just run.
     void observe(int frame, const Host& host, const std::vector<std::string>& notes = {});
+    // Takes in the state file once more after the run: the plug-in saves a
+    // change on a thread of its own, soon after its frame, and finishes its
+    // saves when its script stops.
+    void observeFinalState();
     const Report& report() const { return report_; }
     Report& report() { return report_; }
 
 private:
     using IniState = std::map<std::string, std::string>;
 
+    void observeInput(int frame, const GameInput& input, FrameRecord& record);
     void observeState(int frame, FrameRecord& record);
     void observeLog(int frame, FrameRecord& record);
     IniState readState() const;

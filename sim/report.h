@@ -31,9 +31,17 @@ struct MenuChange {
     std::vector<std::string> path;
 };
 
-// The controller actions the plug-in held back from the game, from the frame
-// on which they first were; empty when it stopped holding any back.
+// The game actions the plug-in held back, from the frame on which it first
+// held them back: every action but `actions`, or just `actions` (none: it
+// stopped holding any back).
 struct HoldBackChange {
+    int frame = 0;
+    bool all = false;
+    std::vector<std::string> actions;
+};
+
+// Game actions that the player's presses fired in one frame.
+struct ActionsFired {
     int frame = 0;
     std::vector<std::string> actions;
 };
@@ -50,7 +58,12 @@ struct FrameRecord {
     std::vector<BlipSeen> created;
     std::vector<BlipSeen> removed;
     std::vector<std::string> menuPath;  // empty: no menu open
-    std::vector<std::string> heldBack;  // controller actions disabled in this frame
+    bool allHeldBack = false;           // every game action was disabled in this frame but `heldBack` ...
+    std::vector<std::string> heldBack;  // ... or, when not all were, these were
+    // Game actions the frame's presses fired while it drew the menu (the game
+    // acted on them), and those of them the settings keep.
+    std::vector<std::string> firedWhileMenuOpen;
+    std::vector<std::string> keptWhileMenuOpen;
     size_t stateWritten = 0;            // entries, when the state file first appeared in this frame
     std::vector<StateChange> stateChanges;
     std::vector<std::string> logProblems;
@@ -68,6 +81,9 @@ struct Report {
     std::vector<BlipSeen> aliveAtEnd;  // by handle
     std::vector<MenuChange> menuChanges;
     std::vector<HoldBackChange> holdBackChanges;
+    bool menuEverOpen = false;
+    std::vector<ActionsFired> firedWhileMenuOpen;  // the frames in which any fired
+    std::vector<ActionsFired> keptWhileMenuOpen;
     std::string stateFile;                  // as shown to the user
     std::optional<int> stateBaselineFrame;  // the frame that first wrote it; none: it existed before the run
     bool stateFileExists = false;

@@ -29,6 +29,28 @@ std::string blipText(const BlipSeen& blip) {
     return fmt::format("blip {:#x} {} {} on ped {:#x}", blip.handle, blip.name, qualityLabel(blip.quality), blip.ped);
 }
 
+std::string heldBackText(bool all, const std::vector<std::string>& actions) {
+    if (all) {
+        return actions.empty() ? std::string("every action") : "every action but " + joined(actions, ", ");
+    }
+    return actions.empty() ? std::string("nothing") : joined(actions, ", ");
+}
+
+void writeActionsFired(std::ostream& out, std::string_view title, const std::vector<ActionsFired>& frames) {
+    out << title << (frames.empty() ? ": none\n" : ":\n");
+    for (const ActionsFired& fired : frames) {
+        out << fmt::format("  frame {:>5}: {}\n", fired.frame, joined(fired.actions, ", "));
+    }
+}
+
+json actionsFiredJson(const std::vector<ActionsFired>& frames) {
+    json list = json::array();
+    for (const ActionsFired& fired : frames) {
+        list.push_back({{"frame", fired.frame}, {"actions", fired.actions}});
+    }
+    return list;
+}
+
 std::string changeText(const StateChange& change) {
     return fmt::format("{}: {} -> {}", change.entry, change.before.empty() ? "(none)" : change.before,
                        change.after.empty() ? "(removed)" : change.after);
@@ -55,6 +77,12 @@ void writeFrame(std::ostream& out, const FrameRecord& frame) {
     }
     for (const std::string& line : frame.logProblems) {
         out << "        log: " << line << "\n";
+    }
+    if (!frame.firedWhileMenuOpen.empty()) {
+        out << "        the game acted on: " << joined(frame.firedWhileMenuOpen, ", ") << "\n";
+    }
+    if (!frame.keptWhileMenuOpen.empty()) {
+        out << "        kept for the game: " << joined(frame.keptWhileMenuOpen, ", ") << "\n";
     }
 }
 
@@ -114,8 +142,13 @@ void writeTextReport(std::ostream& out, const Report& report) {
         out << "Held back from the game:\n";
     }
     for (const HoldBackChange& change : report.holdBackChanges) {
-        out << fmt::format("  frame {:>5}: {}\n", change.frame,
-                           change.actions.empty() ? std::string("nothing") : joined(change.actions, ", "));
+        out << fmt::format("  frame {:>5}: {}\n", change.frame, heldBackText(change.all, change.actions));
+    }
+    if (report.menuEverOpen) {
+        writeActionsFired(out, "Game actions fired while the menu was open", report.firedWhileMenuOpen);
+    }
+    if (!report.keptWhileMenuOpen.empty()) {
+        writeActionsFired(out, "Kept actions fired while the menu was open", report.keptWhileMenuOpen);
     }
     if (!report.stateFileExists) {
         out << fmt::format("State file {}: never written\n", report.stateFile);
@@ -142,7 +175,7 @@ std::string reportJson(const Report& report) {
     }
     json heldBack = json::array();
     for (const HoldBackChange& change : report.holdBackChanges) {
-        heldBack.push_back({{"frame", change.frame}, {"actions", change.actions}});
+        heldBack.push_back({{"frame", change.frame}, {"all", change.all}, {"actions", change.actions}});
     }
     json problems = json::array();
     for (const LogProblem& problem : report.logProblems) {
@@ -156,7 +189,9 @@ std::string reportJson(const Report& report) {
                           {"created", blipsJson(frame.created)},
                           {"removed", blipsJson(frame.removed)},
                           {"menuPath", frame.menuPath},
-                          {"heldBack", frame.heldBack},
+                          {"heldBack", {{"all", frame.allHeldBack}, {"actions", frame.heldBack}}},
+                          {"firedWhileMenuOpen", frame.firedWhileMenuOpen},
+                          {"keptWhileMenuOpen", frame.keptWhileMenuOpen},
                           {"stateWritten", frame.stateWritten},
                           {"stateChanges", changesJson(frame.stateChanges)},
                           {"logProblems", frame.logProblems},
@@ -173,6 +208,8 @@ std::string reportJson(const Report& report) {
           {"aliveAtEnd", blipsJson(report.aliveAtEnd)}}},
         {"menu", menu},
         {"heldBack", heldBack},
+        {"firedWhileMenuOpen", actionsFiredJson(report.firedWhileMenuOpen)},
+        {"keptWhileMenuOpen", actionsFiredJson(report.keptWhileMenuOpen)},
         {"stateFile",
          {{"path", report.stateFile},
           {"exists", report.stateFileExists},

@@ -9,9 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/animal_type.h"
-#include "host/game_hash.h"
 #include "input/control.h"
-#include "input/pad_bindings.h"
+#include "input/game_controls.h"
 #include "platform/virtual_keys.h"
 #include "sim/json_schema.h"
 #include "sim/scenario_schema.h"
@@ -26,6 +25,7 @@ constexpr std::array<std::string_view, 13> kLanguageCodes{"en", "fr", "de", "it"
                                                           "ru", "ko", "cn", "ja", "es", "cn"};
 
 constexpr int kMaxFrames = 10'000'000;
+constexpr int kMaxKeyDelay = 60;
 
 std::string member(const std::string& parent, std::string_view key) {
     return parent.empty() ? std::string(key) : fmt::format("{}.{}", parent, key);
@@ -58,7 +58,7 @@ public:
 
     Scenario parse(const json& root) {
         expectObject(root, "", {"$schema", "name", "description", "language", "frames", "screenshotFrame", "player",
-                                "settings", "state", "peds", "events"});
+                                "game", "settings", "state", "peds", "events"});
         Scenario scenario;
         if (root.contains("settings")) {
             scenario.settings = iniText(root["settings"], "settings");
@@ -86,6 +86,9 @@ public:
             const SetPlayer player = playerSwitches(root["player"], "player");
             scenario.playerPedExists = player.pedExists.value_or(true);
             scenario.playerActive = player.active.value_or(true);
+        }
+        if (root.contains("game")) {
+            scenario.game = gameSwitches(root["game"], "game");
         }
         if (root.contains("peds")) {
             const json& peds = array(root["peds"], "peds");
@@ -347,26 +350,48 @@ private:
         const std::string padPlace = member(place, "pad");
         input.label = text(value["pad"], padPlace);
         if (const auto found = pad_->find(input.label); found != pad_->end()) {
-            input.actions = found->second;
+            input.inputs = found->second;
         } else if (fromName<Control>(input.label)) {
             fail(padPlace, fmt::format("the control {} has no action in Brushwatch.ini's GAMEPAD section, or the "
                                        "section does not switch the controller on",
                                        input.label));
-        } else if (isPadActionName(input.label)) {
-            input.actions = {gameHash(input.label)};
+        } else if (const std::optional<PlayerInput> button = padButtonNamed(input.label)) {
+            input.inputs = {*button};
+        } else if (const GameControl* control = gameControlNamed(input.label)) {
+            input.inputs = {{PlayerInput::Kind::Action, control->hash}};
         } else {
-            fail(padPlace, fmt::format("bad pad action \"{}\": expected a control name ({}) or the game's name of an "
-                                       "action, such as INPUT_GAME_MENU_ACCEPT",
-                                       input.label, controlNames()));
+            fail(padPlace, fmt::format("bad pad input \"{}\": expected a control name ({}), a button ({}) or the "
+                                       "name of one of the game's actions, such as INPUT_GAME_MENU_ACCEPT",
+                                       input.label, controlNames(), padButtonNames()));
         }
         input.action = keyAction(value, place);
         return input;
     }
 
+    SetGame gameSwitches(const json& value, const std::string& place) const {
+        expectObject(value, place, {"pauseMenu", "context", "keyDelay"});
+        SetGame game;
+        if (value.contains("pauseMenu")) {
+            game.pauseMenu = boolean(value["pauseMenu"], member(place, "pauseMenu"));
+        }
+        if (value.contains("context")) {
+            const std::string name = text(value["context"], member(place, "context"));
+            game.context = contextNamed(name);
+            if (!game.context) {
+                fail(member(place, "context"),
+                     fmt::format("unknown context \"{}\" (expected OnFoot, OnMount or InVehicle)", name));
+            }
+        }
+        if (value.contains("keyDelay")) {
+            game.keyDelay = integer(value["keyDelay"], member(place, "keyDelay"), 0, kMaxKeyDelay);
+        }
+        return game;
+    }
+
     ScenarioEvent event(const json& value, const std::string& place, const Scenario& scenario) {
         expectObject(value, place,
-                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "key", "pad", "modifiers",
-                      "action"});
+                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "game", "key", "pad",
+                      "modifiers", "action"});
         ScenarioEvent event;
         if (!value.contains("frame")) {
             fail(place, "an event needs a frame");
@@ -381,9 +406,10 @@ private:
             event.note = text(value["note"], member(place, "note"));
         }
         const int actions = static_cast<int>(value.contains("move")) + value.contains("die") + value.contains("leave") +
-                            value.contains("player") + value.contains("key") + value.contains("pad");
+                            value.contains("player") + value.contains("game") + value.contains("key") +
+                            value.contains("pad");
         if (actions != 1) {
-            fail(place, "an event needs exactly one of: move, die, leave, player, key, pad");
+            fail(place, "an event needs exactly one of: move, die, leave, player, game, key, pad");
         }
         const bool isMove = value.contains("move");
         const bool isKey = value.contains("key");
@@ -420,6 +446,8 @@ private:
             event.action = RemovePed{ped};
         } else if (value.contains("player")) {
             event.action = playerSwitches(value["player"], member(place, "player"));
+        } else if (value.contains("game")) {
+            event.action = gameSwitches(value["game"], member(place, "game"));
         } else if (isKey) {
             event.action = keyInput(value, place);
         } else {

@@ -51,6 +51,12 @@ struct SetPlayer {
     std::optional<bool> pedExists;
     std::optional<bool> active;
 };
+// Switches of the game; an empty one stays as it is.
+struct SetGame {
+    std::optional<bool> pauseMenu;           // the game's pause menu is open
+    std::optional<InputContext> context;     // what the player's presses can fire
+    std::optional<int> keyDelay;             // frames by which the game takes a key in later than the plug-in
+};
 enum class KeyAction { Tap, Press, Release };
 struct KeyInput {
     std::string label;  // as the scenario wrote it ("MENU", "0x78")
@@ -58,17 +64,17 @@ struct KeyInput {
     KeyAction action = KeyAction::Tap;
 };
 
-// Controller actions pressed together, as one button or one chord.
+// Controller buttons (or actions) pressed together, as one button or one chord.
 struct PadInput {
-    std::string label;  // as the scenario wrote it ("MENU", "INPUT_GAME_MENU_UP")
-    std::vector<uint32_t> actions;
+    std::string label;  // as the scenario wrote it ("MENU", "DPAD_UP", "INPUT_GAME_MENU_UP")
+    std::vector<PlayerInput> inputs;
     KeyAction action = KeyAction::Tap;
 };
 
 struct ScenarioEvent {
     int frame = 0;     // applied just before this frame runs
     std::string note;  // shown in the trace
-    std::variant<MovePed, KillPed, RemovePed, SetPlayer, KeyInput, PadInput> action;
+    std::variant<MovePed, KillPed, RemovePed, SetPlayer, SetGame, KeyInput, PadInput> action;
 };
 
 struct Scenario {
@@ -78,6 +84,7 @@ struct Scenario {
     std::optional<int> screenshotFrame;
     bool playerPedExists = true;
     bool playerActive = true;
+    SetGame game;  // the game's switches at the start
     std::optional<std::string> settings;  // the text of Brushwatch/Brushwatch.ini for this run, if the scenario sets it
     std::optional<std::string> state;     // the text of the state file for this run, if the scenario sets it
     std::vector<ScenarioPed> peds;

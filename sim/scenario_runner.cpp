@@ -47,20 +47,26 @@ void sendKeyInput(Host& host, const KeyChord& chord, KeyAction action) {
     }
 }
 
-void sendPadInput(Pad& pad, const std::vector<uint32_t>& actions, KeyAction action) {
-    for (const uint32_t button : actions) {
+void sendPadInput(GameInput& input, const std::vector<PlayerInput>& inputs, KeyAction action) {
+    for (const PlayerInput button : inputs) {
         switch (action) {
             case KeyAction::Tap:
-                pad.tap(button);
+                input.tap(button);
                 break;
             case KeyAction::Press:
-                pad.press(button);
+                input.press(button);
                 break;
             case KeyAction::Release:
-                pad.release(button);
+                input.release(button);
                 break;
         }
     }
+}
+
+void applyGameSwitches(World& world, const SetGame& game) {
+    world.pauseMenuActive = game.pauseMenu.value_or(world.pauseMenuActive);
+    world.input.context = game.context.value_or(world.input.context);
+    world.input.keyDelay = game.keyDelay.value_or(world.input.keyDelay);
 }
 
 ScenarioRunner::ScenarioRunner(const Scenario& scenario, Host& host, bool withKeys)
@@ -68,6 +74,7 @@ ScenarioRunner::ScenarioRunner(const Scenario& scenario, Host& host, bool withKe
     host_.world.gameLanguage = scenario.gameLanguage;
     host_.world.player.pedExists = scenario.playerPedExists;
     host_.world.player.active = scenario.playerActive;
+    applyGameSwitches(host_.world, scenario.game);
 }
 
 void ScenarioRunner::prepareFrame(int frame) {
@@ -114,9 +121,10 @@ void ScenarioRunner::apply(const ScenarioEvent& event, int frame) {
                            sendKeyInput(host_, input.chord, input.action);
                        }
                    },
+                   [&](const SetGame& game) { applyGameSwitches(host_.world, game); },
                    [&](const PadInput& input) {
                        if (withKeys_) {
-                           sendPadInput(host_.world.pad, input.actions, input.action);
+                           sendPadInput(host_.world.input, input.inputs, input.action);
                        }
                    },
                },

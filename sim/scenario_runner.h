@@ -49,7 +49,10 @@ private:
 // modifiers first on the way down and last on the way up.
 void sendKeyInput(Host& host, const KeyChord& chord, KeyAction action);
 
-// Presses, taps or releases the controller actions of one pad input together.
-void sendPadInput(Pad& pad, const std::vector<uint32_t>& actions, KeyAction action);
+// Presses, taps or releases the buttons (or actions) of one pad input together.
+void sendPadInput(GameInput& input, const std::vector<PlayerInput>& inputs, KeyAction action);
+
+// Sets the game's switches that `game` gives.
+void applyGameSwitches(World& world, const SetGame& game);
 
 }  // namespace sim

@@ -21,7 +21,7 @@ const std::string& Host::scriptError() const {
 
 void Host::beginFrame() {
     ++frames_;
-    world.pad.beginFrame();
+    world.input.beginFrame();
     calls_.clear();
     displayList_.clear();
     frameTexts_.clear();
@@ -44,7 +44,20 @@ void Host::stopScript() {
     }
 }
 
+void Host::dropScript() {
+    // The script's fiber or thread, and all on it, stays as it is for the rest of the process.
+    static_cast<void>(runner_.release());
+    module_ = nullptr;
+    entry_ = nullptr;
+}
+
 void Host::sendKey(uint32_t key, bool down, bool wasDownBefore) {
+    // The game takes in what the window hands the plug-in: a first key-down and a key-up.
+    if (down && !wasDownBefore) {
+        world.input.keyDown(key);
+    } else if (!down) {
+        world.input.keyUp(key);
+    }
     if (keyboardHandler_ != nullptr) {
         keyboardHandler_(key, 1, 0, 0, 0, wasDownBefore ? 1 : 0, down ? 0 : 1);
     }

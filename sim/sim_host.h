@@ -3,8 +3,9 @@
 //
 // It keeps the world, dispatches natives by hash (an unknown hash is an
 // error), records each frame's native calls and display list, delivers
-// keyboard messages through the registered handler and runs the registered
-// script entry one frame at a time.
+// keyboard messages through the registered handler (and to the game's own
+// input, as the game's window does) and runs the registered script entry one
+// frame at a time.
 #pragma once
 
 #include <array>
@@ -52,6 +53,9 @@ public:
     bool runFrame();
     // Ends the script the way the host does: its pending scriptWait throws.
     void stopScript();
+    // Forgets the script the way a host that drops its fiber does: it is
+    // never resumed, stopped or unwound, so nothing it holds is destroyed.
+    void dropScript();
     ScriptStatus scriptStatus() const { return runner_ ? runner_->status() : ScriptStatus::NotStarted; }
     const std::string& scriptError() const;
     // Frames started so far, and how often the script yielded.
@@ -60,7 +64,8 @@ public:
     // Starts the records of a new frame; runFrame does it itself.
     void beginFrame();
 
-    // Delivers one keyboard message through the registered handler, on the caller's thread.
+    // Delivers one keyboard message through the registered handler, on the
+    // caller's thread, and hands it to the game's input.
     void sendKey(uint32_t key, bool down, bool wasDownBefore);
     void pressKey(uint32_t key) { sendKey(key, true, false); }
     void releaseKey(uint32_t key) { sendKey(key, false, true); }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "host/native.h"
-#include "sim/pad.h"
+#include "sim/game_input.h"
 
 namespace sim {
 
@@ -43,8 +43,9 @@ struct Player {
 class World {
 public:
     Player player;
-    Pad pad;
+    GameInput input;
     int32_t gameLanguage = 0;
+    bool pauseMenuActive = false;  // the game's pause menu, or another frontend menu of its own, is open
 
     // Adds a ped at the end of the enumeration order and returns its handle.
     int32_t addPed(const Ped& ped);

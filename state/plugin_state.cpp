@@ -10,7 +10,8 @@
 
 PluginState::PluginState(const std::filesystem::path& settingsPath)
     : options(settingsPath),
-      infos(loadInfos(options)),
+      stateWriter(options),
+      infos(loadInfos(options, stateWriter)),
       controlBindings(loadControls(options)),
       padBindings(loadGamepad(options)) {
     spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",

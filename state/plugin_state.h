@@ -17,6 +17,7 @@
 #include "input/control_binding.h"
 #include "input/pad_bindings.h"
 #include "menu/menu_stack.h"
+#include "savefile/state_writer.h"
 
 class AnimalInfo;
 class CategoryMenu;
@@ -40,6 +41,7 @@ struct PluginState {
 
     MenuStack menuStack;
     IniOptions options;
+    StateWriter stateWriter;  // saves the infos' changes; built before them, gone after them
     std::unordered_map<int32_t, TrackedBlip> trackedPeds;  // ped handle -> its blip
     std::vector<std::unique_ptr<IInfo>> infos;              // the main categories; they own the tree
     AnimalInfosByType animalInfosByType;                    // animal-type hash -> leaf of `infos`

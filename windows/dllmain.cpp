@@ -4,10 +4,19 @@
 
 #include "app/entry.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
     switch (reason) {
         case DLL_PROCESS_ATTACH: registerPlugin(module); break;
-        case DLL_PROCESS_DETACH: unregisterPlugin(module); break;
+        case DLL_PROCESS_DETACH:
+            // At the process's exit (`reserved` set) every other thread is gone
+            // already, the host's included: unregistering would have the host
+            // unwind a script on a fiber it no longer runs, and the writer's
+            // pool thread would be waited for in vain. The process's end
+            // releases everything, the state file's lock too.
+            if (reserved == nullptr) {
+                unregisterPlugin(module);
+            }
+            break;
         default: break;  // thread attach and detach concern nothing of ours
     }
     return TRUE;

@@ -227,7 +227,7 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
                     message = fmt::format("{} has no controller action in Brushwatch.ini", control);
                     continue;
                 }
-                sendPadInput(host.world.pad, actions->second, KeyAction::Tap);
+                sendPadInput(host.world.input, actions->second, KeyAction::Tap);
             } else {
                 const auto binding = controls.find(control);
                 if (binding == controls.end()) {

@@ -8,6 +8,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
 
 namespace {
@@ -108,7 +109,8 @@ TEST_F(BadInputFiles, NeverCrashStartUp) {
 
         try {
             IniOptions options(kSettingsFile);
-            const auto roots = loadInfos(options);
+            StateWriter writer(options);
+            const auto roots = loadInfos(options, writer);
 
             ASSERT_EQ(roots.size(), 5u);
             if (row.birdName) {
@@ -133,8 +135,9 @@ TEST_F(BadInputFiles, DirectoryInPlaceOfTheStateFileIsLeftAlone) {
     writeSettings();
     std::filesystem::create_directories(std::filesystem::path(kStateFile) / "inside");
     IniOptions options(kSettingsFile);
+    StateWriter writer(options);
 
-    const auto roots = loadInfos(options);
+    const auto roots = loadInfos(options, writer);
 
     EXPECT_EQ(roots.front()->getQualityFilter().value(), 8);
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(kStateFile) / "inside"));

@@ -20,6 +20,7 @@
 #include "config/ini_file.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
+#include "savefile/state_writer.h"
 #include "tests/support/file_faults.h"
 #include "sim/sim_host.h"
 #include "tests/support/log_capture.h"
@@ -41,11 +42,15 @@ inline void writeSettingsIn(const GameFolder& target, std::string_view general =
     }
 }
 
-// Options and the info tree they were loaded with; the options outlive the infos
-// that persist through them.
+// Options, the state writer and the info tree they were loaded with; the
+// writer outlives the infos that persist through it.
 struct StartedConfig {
     std::unique_ptr<IniOptions> options;
+    std::unique_ptr<StateWriter> writer;
     std::vector<std::unique_ptr<IInfo>> roots;
+
+    // Waits until the changes so far are saved, as they are soon after a frame.
+    void awaitSaves() const { writer->awaitSaves(); }
 };
 
 // Settings with `general` and, unless null, a state file in `target`, then the
@@ -56,8 +61,9 @@ inline StartedConfig startIn(const GameFolder& target, std::string_view general 
     if (state != nullptr) {
         target.write(kStateFile, state);
     }
-    StartedConfig started{std::make_unique<IniOptions>(kSettingsFile), {}};
-    started.roots = loadInfos(*started.options);
+    StartedConfig started{std::make_unique<IniOptions>(kSettingsFile), nullptr, {}};
+    started.writer = std::make_unique<StateWriter>(*started.options);
+    started.roots = loadInfos(*started.options, *started.writer);
     return started;
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "config/filter_ledger.h"
+#include "savefile/filter_ledger.h"
 #include "config/state_file.h"
 
 namespace {

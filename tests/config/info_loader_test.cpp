@@ -8,6 +8,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
 #include "tests/support/text_encodings.h"
 
@@ -41,8 +42,9 @@ TEST_F(InfoLoader, FirstStartWritesEveryFilterFromScratch) {
     ASSERT_EQ(animalTypeCategory().size(), 209u);
     writeSettings("logLevel = trace\r\nstateFilePath = Saves/Brushwatch/state.ini\r\n");
     IniOptions options(kSettingsFile);
+    StateWriter writer(options);
 
-    const auto roots = loadInfos(options);
+    const auto roots = loadInfos(options, writer);
 
     EXPECT_EQ(roots.size(), 5u);
     EXPECT_EQ(folder.read("Saves/Brushwatch/state.ini"), stateWrittenFromScratch());
@@ -83,7 +85,7 @@ TEST_F(InfoLoader, RestoresSavedFilters) {
         SCOPED_TRACE(row.name);
         GameFolder rowFolder;
 
-        const auto [options, roots] = startIn(rowFolder, kTraceLevel, row.state);
+        const auto [options, writer, roots] = startIn(rowFolder, kTraceLevel, row.state);
 
         const IInfo* info = findInfo(roots, row.key);
         ASSERT_NE(info, nullptr);
@@ -112,9 +114,10 @@ TEST_F(InfoLoader, DisplayNamesComeFromTheLanguageFile) {
         writeSettingsIn(rowFolder, "logLevel = trace\r\nlangFilePath = Brushwatch/Langs/test.ini\r\n");
         rowFolder.write("Brushwatch/Langs/test.ini", row.language);
         IniOptions options(kSettingsFile);
+        StateWriter writer(options);
         log.clear();
 
-        const auto roots = loadInfos(options);
+        const auto roots = loadInfos(options, writer);
 
         EXPECT_EQ(roots.front()->getName(), row.birdName);
         EXPECT_EQ(findInfo(roots, kAnimalKey)->getName(), row.animalName);
@@ -158,7 +161,8 @@ TEST_F(InfoLoader, LanguageFileInAnotherEncodingGivesOneWarningNamingTheFile) {
         log.clear();
 
         IniOptions options(kSettingsFile);
-        const auto roots = loadInfos(options);
+        StateWriter writer(options);
+        const auto roots = loadInfos(options, writer);
 
         EXPECT_EQ(findInfo(roots, "CA_MAMMAL")->getName(), row.mammalName);
         EXPECT_EQ(findInfo(roots, "CA_BIRD")->getName(), "Oiseaux");
@@ -178,8 +182,9 @@ TEST_F(InfoLoader, EntriesOutsideTheCatalogueSurviveTheRewrite) {
                  "; my own notes\r\n\r\n[CATEGORY_RARITY]\r\nCA_UNICORN = 5\r\n; the birds\r\nCA_BIRD = 3\r\n\r\n"
                  "[MY_SECTION]\r\nkeep = me\r\n");
     IniOptions options(kSettingsFile);
+    StateWriter writer(options);
 
-    const auto roots = loadInfos(options);
+    const auto roots = loadInfos(options, writer);
 
     const std::string written = folder.read(kStateFile);
     EXPECT_EQ(written.rfind(

@@ -9,6 +9,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
 #include "tests/support/simulated_game.h"
 #include "tests/support/test_environment.h"
@@ -267,8 +268,9 @@ TEST_F(SettingsFile, UnknownSectionsAndGeneralKeysAreLoggedWithTheNameMeant) {
 TEST_F(SettingsFile, MissingLanguageFileEndsTheInfoLoad) {
     writeSettings("langFilePath = Langs/none.ini\r\n");
     IniOptions options(kSettingsFile);
+    StateWriter writer(options);
     log.clear();
-    EXPECT_THAT([&options] { loadInfos(options); },
+    EXPECT_THAT([&] { loadInfos(options, writer); },
                 ThrowsMessage<std::runtime_error>(StrEq("Error! Failed to load the language file: Langs/none.ini")));
     EXPECT_EQ(log.lines(), (std::vector<LogLine>{{level::err, "Failed to load the language file Langs/none.ini"}}));
     EXPECT_FALSE(folder.exists(kStateFile));

@@ -92,7 +92,10 @@ struct Play {
     StartedConfig& game;
     const GameFolder& folder;
 
-    void rotate(const char* key) { findInfo(game.roots, key)->rotateQuality(); }
+    void rotate(const char* key) {
+        findInfo(game.roots, key)->rotateQuality();
+        game.awaitSaves();
+    }
     FilterSnapshot memory() const { return snapshotOf(game.roots); }
 };
 
@@ -111,7 +114,8 @@ struct Fault {
     bool saved = true;  // false: the choices live in memory only, and the next start reads defaults
     FilterSnapshot mustRead = kSavedChoices;  // choices of the earlier run that the state file keeps
     bool keepsNotes = true;                   // the hand-added section is there to keep
-    std::vector<std::string> mayChange{"Brushwatch/state.ini"};  // all other files stay as they are
+    // All other files stay as they are; the lock file the copies take turns at may come.
+    std::vector<std::string> mayChange{"Brushwatch/state.ini", "Brushwatch/state.ini.lock"};
     const char* logged = nullptr;  // a line the fault leaves in the log, at error level
     bool needsSymlinks = false;
 };
@@ -140,6 +144,7 @@ TEST_F(StateSafety, NoFaultLosesAChoiceOrTouchesAnotherFile) {
                  StartedConfig other = startIn(game.folder);
                  game.rotate("CA_REPTILE");
                  findInfo(other.roots, "CA_FISH")->rotateQuality();
+                 other.awaitSaves();
                  game.rotate("CA_AMPHIBIAN");
                  FilterSnapshot expected = game.memory();
                  for (const auto& [key, value] : snapshotOf(*findInfo(other.roots, "CA_FISH"))) {
@@ -206,10 +211,20 @@ TEST_F(StateSafety, NoFaultLosesAChoiceOrTouchesAnotherFile) {
          .saved = false,
          .mayChange = {},
          .logged = "is in the folder of the language files."},
+        {.name = "stateFilePath names the log file",
+         .general = "logLevel = trace\r\nstateFilePath = Brushwatch/log.txt\r\n",
+         .saved = false,
+         .mayChange = {},
+         .logged = "State file Brushwatch/log.txt is the log file."},
+        {.name = "stateFilePath names a rotated copy of the log file",
+         .general = "logLevel = trace\r\nstateFilePath = Brushwatch/../Brushwatch/log.2.txt\r\n",
+         .saved = false,
+         .mayChange = {},
+         .logged = "is the log file."},
         {.name = "a state file larger than the plug-in reads",
          .state = tooLarge,
          .saved = false,
-         .mayChange = {},
+         .mayChange = {"Brushwatch/state.ini.lock"},
          .logged = "more than the 1 MiB Brushwatch reads"},
         {.name = "a state file that is a symbolic link",
          .state = std::nullopt,
@@ -218,7 +233,7 @@ TEST_F(StateSafety, NoFaultLosesAChoiceOrTouchesAnotherFile) {
                  folder.write("Saves/real.ini", kSavedState);
                  fs::create_symlink("../Saves/real.ini", kStateFile);
              },
-         .mayChange = {"Saves/real.ini"},
+         .mayChange = {"Saves/real.ini", "Saves/real.ini.lock"},
          .needsSymlinks = true},
     };
     const bool canLink = symlinksWork();

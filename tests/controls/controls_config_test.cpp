@@ -64,13 +64,14 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
          "UP = 87\nDOWN = 40\nUP = 38\n",
          {bind(Control::DOWN, 40), bind(Control::UP, 87), bind(Control::UP, 38)},
          {}},
-        {"letter-case variants are one name spelt as first written",
+        {"a letter-case variant below the control's name is a name of its own",
          "UP = 38\nup = 87\n",
-         {bind(Control::UP, 38), bind(Control::UP, 87)},
-         {}},
-        {"a lower-case first spelling hides the upper-case lines",
-         "Up = 38\nUP = 87\n",
-         {},
+         {bind(Control::UP, 38)},
+         {{err, unknownControl("up")}},
+         {unknown("up")}},
+        {"a letter-case variant above the control's name takes none of its lines",
+         "Up = 38\nUP = 87\nUp = 40\nUP = 104\n",
+         {bind(Control::UP, 87), bind(Control::UP, 104)},
          {{err, unknownControl("Up")}},
          {unknown("Up")}},
         {"shift and ctrl prefixes",
@@ -154,7 +155,7 @@ TEST(ControlsConfig, LoadControlsReadsTheSettingsDocumentOfTheOptions) {
     GameFolder folder;
     folder.writeMinimalSettings();
     folder.write("Brushwatch/Brushwatch.ini",
-                 "[GENERAL]\r\nlogLevel = debug\r\n[CONTROLS]\r\nUP = 0x26\r\nMENU = 0x78\r\nup = 0x68\r\n");
+                 "[GENERAL]\r\nlogLevel = debug\r\n[CONTROLS]\r\nUP = 0x26\r\nMENU = 0x78\r\nUP = 0x68\r\n");
     const IniOptions options("Brushwatch/Brushwatch.ini");
     EXPECT_EQ(loadControls(options),
               (std::vector<ControlBinding>{bind(Control::MENU, 0x78), bind(Control::UP, 0x26), bind(Control::UP, 0x68)}));

@@ -1,6 +1,8 @@
-// A controller drives the menu like the keyboard, and while a menu is open the
-// game does not see the actions the menu uses. Without a GAMEPAD section the
-// frame makes not one controller native.
+// A controller drives the menu like the keyboard. While a menu is open the
+// game acts on nothing but the kept actions, the controller is read only while
+// it is the device in use, so that a key press counts once, and the menu does
+// not open over the game's pause menu. Without the controller the frame makes
+// not one of these natives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,66 +13,101 @@
 
 #include "app/main_loop.h"
 #include "host/game_hash.h"
+#include "input/control_input.h"
 #include "menu/category_menu.h"
 #include "sim/sim_host.h"
 #include "state/plugin_state.h"
 #include "tests/controls/key_messages.h"
+#include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
 
 namespace {
 
+constexpr uint64_t kDisableAllControlActions = 0x5f4b6931816e599b;
 constexpr uint64_t kDisableControlAction = 0xfe99b66d079cf6bc;
+constexpr uint64_t kEnableControlAction = 0x351220255d64c155;
+constexpr uint64_t kIsUsingKeyboardAndMouse = 0xa571d46727e2b718;
+constexpr uint64_t kIsPauseMenuActive = 0x535384d6067ba42e;
 constexpr uint64_t kIsControlJustPressed = 0x580417101ddb492f;
 constexpr uint64_t kIsControlPressed = 0xf3a21bcd95725a4a;
 constexpr uint64_t kIsDisabledControlJustPressed = 0x91aef906bca88877;
 constexpr uint64_t kIsDisabledControlPressed = 0xe2587f8cbbd87b1d;
-const std::set<uint64_t> kControllerNatives{kDisableControlAction, kIsControlJustPressed, kIsControlPressed,
-                                            kIsDisabledControlJustPressed, kIsDisabledControlPressed};
+const std::set<uint64_t> kControllerNatives{kDisableAllControlActions, kDisableControlAction,
+                                            kEnableControlAction,      kIsUsingKeyboardAndMouse,
+                                            kIsPauseMenuActive,        kIsControlJustPressed,
+                                            kIsControlPressed,         kIsDisabledControlJustPressed,
+                                            kIsDisabledControlPressed};
 
-const PadAction kUp = gameHash("INPUT_GAME_MENU_UP");
-const PadAction kDown = gameHash("INPUT_GAME_MENU_DOWN");
-const PadAction kAccept = gameHash("INPUT_GAME_MENU_ACCEPT");
-const PadAction kCancel = gameHash("INPUT_GAME_MENU_CANCEL");
+constexpr uint32_t kF9 = 0x78;
+constexpr uint32_t kArrowDown = 0x28;
+
+const PadAction kLookLr = gameHash("INPUT_LOOK_LR");
+const PadAction kMoveUd = gameHash("INPUT_MOVE_UD");
+const PadAction kRb = gameHash("INPUT_FRONTEND_RB");
+const PadAction kAccept = gameHash("INPUT_FRONTEND_ACCEPT");
 const PadAction kLb = gameHash("INPUT_FRONTEND_LB");
-const PadAction kRt = gameHash("INPUT_FRONTEND_RT");
+const PadAction kDown = gameHash("INPUT_GAME_MENU_DOWN");
 
+constexpr const char* kControls = "[CONTROLS]\r\nMENU = 0x78\r\nDOWN = 0x28\r\n";
 constexpr const char* kGamepadSection =
     "[GAMEPAD]\r\nenabled = 1\r\nSELECT = INPUT_GAME_MENU_ACCEPT\r\nCANCEL = INPUT_GAME_MENU_CANCEL\r\n"
-    "UP = INPUT_GAME_MENU_UP\r\nDOWN = INPUT_GAME_MENU_DOWN\r\nMENU = INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\r\n"
-    "HOLD_BACK = INPUT_GAME_MENU_UP\r\nHOLD_BACK = INPUT_GAME_MENU_DOWN\r\nHOLD_BACK = INPUT_GAME_MENU_ACCEPT\r\n"
-    "HOLD_BACK = INPUT_GAME_MENU_CANCEL\r\nHOLD_BACK = INPUT_FRONTEND_LB\r\nHOLD_BACK = INPUT_FRONTEND_RT\r\n";
+    "UP = INPUT_GAME_MENU_UP\r\nDOWN = INPUT_GAME_MENU_DOWN\r\nRIGHT = INPUT_GAME_MENU_RIGHT\r\n"
+    "MENU = INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\r\nholdBack = all\r\nKEEP = INPUT_LOOK_LR\r\n"
+    "KEEP = INPUT_MOVE_UD\r\n";
+
+using Calls = std::vector<std::pair<uint64_t, uint32_t>>;
+
+sim::PlayerInput button(const char* name) { return *sim::padButtonNamed(name); }
 
 // The plug-in's state in a game folder whose settings may switch the
-// controller on, run frame by frame on the test thread.
+// controller on, run frame by frame on the test thread, with the host
+// handing it the keyboard as the game does.
 class Gamepad : public testing::Test {
 protected:
-    void start(const char* gamepadSection) {
+    void start(const std::string& gamepadSection) {
         host.reset();
+        host.keyboardHandlerRegister(onKeyboardMessage);
         folder.writeMinimalSettings();
         folder.write("Brushwatch/Brushwatch.ini",
-                     std::string("[GENERAL]\r\nlogLevel = info\r\n[CONTROLS]\r\nMENU = 0x78\r\n") + gamepadSection);
+                     std::string("[GENERAL]\r\nlogLevel = info\r\n") + kControls + gamepadSection);
         state = std::make_unique<PluginState>();
         clearKeyState();
     }
+    ~Gamepad() override {
+        clearKeyState();
+        host.reset();
+    }
 
-    // Presses `actions` before the next frame, runs it, and releases them after it.
-    void frame(std::vector<PadAction> actions = {}) {
-        for (const PadAction action : actions) {
-            host.world.pad.press(action);
+    // Presses `buttons` before the next frame, runs it, and releases them after it.
+    void frame(const std::vector<sim::PlayerInput>& buttons = {}) {
+        for (const sim::PlayerInput input : buttons) {
+            host.world.input.press(input);
         }
         host.beginFrame();
         runFrame(*state);
-        for (const PadAction action : actions) {
-            host.world.pad.release(action);
+        for (const sim::PlayerInput input : buttons) {
+            host.world.input.release(input);
         }
     }
 
-    // The controller natives of the last frame, in order, as hash and action.
-    std::vector<std::pair<uint64_t, uint32_t>> controllerCalls() const {
-        std::vector<std::pair<uint64_t, uint32_t>> calls;
+    void tapKey(uint32_t key) {
+        host.pressKey(key);
+        host.releaseKey(key);
+    }
+
+    void openWithChord() {
+        frame({button("RB"), button("A")});
+        ASSERT_TRUE(menuOpen());
+    }
+
+    // The controller natives of the last frame, in order, as hash and action (0 for none).
+    Calls controllerCalls() const {
+        Calls calls;
         for (size_t i = 0; i < host.calls().size(); ++i) {
-            if (kControllerNatives.contains(host.calls().hash(i))) {
-                calls.emplace_back(host.calls().hash(i), static_cast<uint32_t>(host.calls().args(i)[1]));
+            const uint64_t hash = host.calls().hash(i);
+            if (kControllerNatives.contains(hash)) {
+                const auto args = host.calls().args(i);
+                calls.emplace_back(hash, args.size() > 1 ? static_cast<uint32_t>(args[1]) : 0);
             }
         }
         return calls;
@@ -83,65 +120,144 @@ protected:
     std::unique_ptr<PluginState> state;
 };
 
-TEST_F(Gamepad, WithoutTheSectionNoFrameAsksForTheController) {
-    start("");
-    pressKey(0x78);
-    releaseKey(0x78);
-    for (int i = 0; i < 3; ++i) {
-        frame({kLb, kRt, kDown});
-        EXPECT_TRUE(controllerCalls().empty());
+TEST_F(Gamepad, WithoutTheControllerNoFrameAsksTheGameAnythingOfIt) {
+    for (const char* section : {"", "[GAMEPAD]\r\nenabled = 0\r\nholdBack = all\r\nKEEP = INPUT_LOOK_LR\r\n"}) {
+        SCOPED_TRACE(section);
+        start(section);
+        host.world.pauseMenuActive = true;
+        tapKey(kF9);
+        for (int i = 0; i < 3; ++i) {
+            frame({button("RB"), button("A"), button("DPAD_DOWN")});
+            EXPECT_EQ(controllerCalls(), Calls{});
+        }
+        EXPECT_TRUE(menuOpen()) << "F9 opens the menu as it always did, pause menu or not";
     }
-    EXPECT_TRUE(menuOpen()) << "the keyboard still opens the menu";
 }
 
-TEST_F(Gamepad, ClosedMenuCostsOneNativeAndTwoWhileTheChordIsHeld) {
+TEST_F(Gamepad, ClosedMenuAsksForTheDeviceAndReadsTheChordOnlyOffTheKeyboard) {
     start(kGamepadSection);
     frame();
-    EXPECT_EQ(controllerCalls(), (std::vector<std::pair<uint64_t, uint32_t>>{{kIsControlPressed, kLb}}));
-    host.world.pad.press(kLb);
+    EXPECT_EQ(controllerCalls(), (Calls{{kIsUsingKeyboardAndMouse, 0}})) << "a PC game starts on the keyboard";
+    frame({button("LB")});
+    EXPECT_EQ(controllerCalls(), (Calls{{kIsUsingKeyboardAndMouse, 0}, {kIsControlPressed, kRb}}))
+        << "a press of the controller makes it the device in use";
+    host.world.input.press(button("RB"));
     frame();
     EXPECT_EQ(controllerCalls(),
-              (std::vector<std::pair<uint64_t, uint32_t>>{{kIsControlPressed, kLb}, {kIsControlJustPressed, kRt}}));
-    EXPECT_FALSE(menuOpen()) << "LB alone is no chord";
-    frame({kRt});
-    EXPECT_TRUE(menuOpen()) << "RT while LB is held opens the menu";
+              (Calls{{kIsUsingKeyboardAndMouse, 0}, {kIsControlPressed, kRb}, {kIsControlJustPressed, kAccept}}));
+    EXPECT_FALSE(menuOpen()) << "RB alone is no chord";
+    frame({button("A")});
+    EXPECT_TRUE(menuOpen()) << "A while RB is held opens the menu";
 }
 
-TEST_F(Gamepad, OpenMenuHoldsBackItsActionsInEveryFrameAndOnlyThen) {
+TEST_F(Gamepad, OpenMenuHoldsBackEverythingButTheKeptActionsFromTheOpeningFrameToTheClosingOne) {
     start(kGamepadSection);
-    const std::set<PadAction> heldBack{kUp, kDown, kAccept, kCancel, kLb, kRt};
-    frame({kLb, kRt});
-    ASSERT_TRUE(menuOpen());
-    EXPECT_EQ(host.world.pad.disabled(), heldBack) << "from the frame the chord opened it";
+    const sim::HeldBack allButKept{true, {kLookLr, kMoveUd}};
+    openWithChord();
+    EXPECT_EQ(controllerCalls(), (Calls{{kIsUsingKeyboardAndMouse, 0},
+                                        {kIsControlPressed, kRb},
+                                        {kIsControlJustPressed, kAccept},
+                                        {kIsPauseMenuActive, 0},
+                                        {kDisableAllControlActions, 0},
+                                        {kEnableControlAction, kLookLr},
+                                        {kEnableControlAction, kMoveUd}}));
+    EXPECT_EQ(host.world.input.heldBack(), allButKept);
     for (int i = 0; i < 3; ++i) {
         frame();
-        EXPECT_EQ(host.world.pad.disabled(), heldBack);
-        for (const auto& [hash, action] : controllerCalls()) {
-            EXPECT_NE(hash, kIsControlJustPressed) << "held-back actions are read through the IS_DISABLED_ natives";
+        EXPECT_EQ(host.world.input.heldBack(), allButKept);
+        const Calls calls = controllerCalls();
+        ASSERT_GE(calls.size(), 4u);
+        EXPECT_EQ(calls[0].first, kDisableAllControlActions) << "held back before anything is read";
+        EXPECT_EQ(calls[3].first, kIsUsingKeyboardAndMouse);
+        for (size_t call = 4; call < calls.size(); ++call) {
+            EXPECT_TRUE(calls[call].first == kIsDisabledControlJustPressed ||
+                        calls[call].first == kIsDisabledControlPressed)
+                << "the menu's actions are disabled too: read through the IS_DISABLED_ natives";
         }
     }
-    frame({kCancel});
+    frame({button("B")});
     EXPECT_FALSE(menuOpen()) << "B closes the menu";
-    EXPECT_EQ(host.world.pad.disabled(), heldBack) << "the closing press is held back too";
+    EXPECT_EQ(host.world.input.heldBack(), allButKept) << "the closing press is held back too";
     frame();
-    EXPECT_TRUE(host.world.pad.disabled().empty()) << "nothing is held back once the menu is closed";
+    EXPECT_EQ(host.world.input.heldBack(), sim::HeldBack{}) << "nothing is held back once the menu is closed";
+}
+
+TEST_F(Gamepad, SettingsOfEarlierVersionsHoldBackJustTheirList) {
+    start("[GAMEPAD]\r\nenabled = 1\r\nMENU = INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\r\nDOWN = INPUT_GAME_MENU_DOWN\r\n"
+          "holdBack = 1\r\nHOLD_BACK = INPUT_FRONTEND_LB\r\nHOLD_BACK = INPUT_GAME_MENU_DOWN\r\n");
+    frame({button("LB"), button("RT")});
+    ASSERT_TRUE(menuOpen());
+    frame();
+    EXPECT_EQ(host.world.input.heldBack(), (sim::HeldBack{false, {kLb, kDown}}));
+    EXPECT_EQ(controllerCalls().front(), std::make_pair(kDisableControlAction, kLb));
 }
 
 TEST_F(Gamepad, ButtonsDriveTheMenuOnePressOneStep) {
     start(kGamepadSection);
-    frame({kLb, kRt});
-    ASSERT_TRUE(menuOpen());
+    openWithChord();
     const auto* root = state->rootMenu.get();
     EXPECT_EQ(root->getSelectedIndex(), 0u);
-    host.world.pad.press(kDown);
+    host.world.input.press(button("DPAD_DOWN"));
     frame();
     frame();  // still held: a press fires once
-    host.world.pad.release(kDown);
+    host.world.input.release(button("DPAD_DOWN"));
     EXPECT_EQ(root->getSelectedIndex(), 1u);
-    frame({kUp});
+    frame({button("DPAD_UP")});
     EXPECT_EQ(root->getSelectedIndex(), 0u);
-    frame({kLb, kRt});
+    frame({button("RB"), button("A")});
     EXPECT_FALSE(menuOpen()) << "the chord closes the menu as MENU does";
+}
+
+// A of RB + A is also the menu's SELECT: the press belongs to the chord alone.
+TEST_F(Gamepad, TheChordsPressNeitherSelectsWhenItOpensNorWhenItCloses) {
+    start(kGamepadSection);
+    const FilterSnapshot before = snapshotOf(state->infos);
+    openWithChord();
+    frame();
+    EXPECT_EQ(snapshotOf(state->infos), before) << "the opening A changed no filter";
+    frame({button("DPAD_RIGHT")});
+    ASSERT_EQ(state->menuStack.size(), 2u);
+    host.world.input.press(button("RB"));
+    frame({button("A")});
+    host.world.input.release(button("RB"));
+    EXPECT_EQ(state->menuStack.size(), 1u) << "RB + A closes one level";
+    EXPECT_EQ(snapshotOf(state->infos), before) << "and changes no filter";
+}
+
+// The game binds its menu actions to the arrow keys too, and may report the
+// action a frame after the keyboard handler saw the key.
+TEST_F(Gamepad, AKeyPressIsOneStepWhenTheGameReportsItsActionInTheSameFrameOrTheNext) {
+    for (const int keyDelay : {0, 1}) {
+        SCOPED_TRACE(keyDelay);
+        start(kGamepadSection);
+        host.world.input.keyDelay = keyDelay;
+        openWithChord();  // the controller was the device in use
+        tapKey(kArrowDown);
+        frame();
+        frame();
+        frame();
+        EXPECT_EQ(state->rootMenu->getSelectedIndex(), 1u);
+    }
+}
+
+TEST_F(Gamepad, NeitherTheChordNorTheMenuKeyOpensTheMenuOverThePauseMenu) {
+    start(kGamepadSection);
+    frame({button("LB")});  // the controller in use
+    host.world.pauseMenuActive = true;
+    frame({button("RB"), button("A")});
+    EXPECT_FALSE(menuOpen());
+    tapKey(kF9);
+    frame();
+    EXPECT_FALSE(menuOpen());
+    EXPECT_EQ(std::ranges::count(controllerCalls(), kIsPauseMenuActive, &std::pair<uint64_t, uint32_t>::first), 1)
+        << "asked in a frame MENU was pressed in";
+    frame();
+    EXPECT_EQ(std::ranges::count(controllerCalls(), kIsPauseMenuActive, &std::pair<uint64_t, uint32_t>::first), 0)
+        << "and only then";
+    host.world.pauseMenuActive = false;
+    tapKey(kF9);
+    frame();
+    EXPECT_TRUE(menuOpen()) << "once the pause menu is closed";
 }
 
 }  // namespace

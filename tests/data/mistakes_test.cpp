@@ -49,8 +49,9 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::vector<Mistake> readMistakes() {
-    std::ifstream in(fs::path(BW_MISTAKES_FILE), std::ios::binary);
-    EXPECT_TRUE(in) << "cannot read " << BW_MISTAKES_FILE;
+    const fs::path table = fs::path(BW_SOURCE_DIR) / "tests" / "data" / "mistakes.txt";
+    std::ifstream in(table, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << table.string();
     std::vector<Mistake> mistakes;
     std::optional<Mistake> current;
     const auto finish = [&] {

@@ -15,6 +15,7 @@
 #include "checker/root_order.h"
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "config/language_file.h"
 #include "menu/category_menu.h"
 #include "menu/root_menu.h"
@@ -105,9 +106,10 @@ TEST_F(ShippedLanguages, EveryRowHasATranslatedNameInEveryLanguage) {
         ASSERT_TRUE(gameLanguage) << "no game language selects " << file.filename();
         sim::host().world.gameLanguage = *gameLanguage;
         IniOptions options(kSettingsFile);
+        StateWriter writer(options);
         ASSERT_EQ(options.languageFile(), fs::path("Brushwatch") / "Langs" / file.filename());
 
-        const auto roots = loadInfos(options);
+        const auto roots = loadInfos(options, writer);
 
         std::vector<Row> rows;
         for (const auto& root : roots) {

@@ -64,6 +64,7 @@ TEST(MenuEndToEnd, KeysOpenTheMenuAndARotatedRowIsSavedAtOnce) {
     const std::string category = selected[1];
 
     pressAndRun(game, kEnter);
+    game.awaitSaves();
     const auto after = entriesOf(game.folder().read("Brushwatch/state.ini"));
 
     // The English name of the rotated row leads back to its key.

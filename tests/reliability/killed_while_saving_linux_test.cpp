@@ -18,6 +18,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
@@ -28,14 +29,17 @@ constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
 constexpr const char* kStateFile = "Brushwatch/state.ini";
 
 // The child: starts as the plug-in does, then rotates the main category
-// `root` (a whole subtree per save) forever, telling the parent after every save.
+// `root` (a whole subtree per save) forever, telling the parent after every
+// save that succeeded.
 [[noreturn]] void saveForever(int doneSaves, size_t root = 0) {
     try {
         reliability::quietLog();
         IniOptions options(kSettingsFile);
-        const auto roots = loadInfos(options);
+        StateWriter writer(options);
+        const auto roots = loadInfos(options, writer);
         for (;;) {
             roots.at(root)->rotateQuality();
+            writer.awaitSaves();
             if (write(doneSaves, "s", 1) != 1) {
                 _exit(2);
             }
@@ -88,19 +92,6 @@ struct Saver {
     Saver(const Saver&) = delete;
     Saver& operator=(const Saver&) = delete;
 
-    // Waits for `count` more saves; false when the child stopped on its own.
-    bool awaitSaves(ssize_t count) const {
-        char reported[8];
-        for (ssize_t got = 0; got < count;) {
-            const ssize_t read = ::read(saves, reported, std::min(sizeof reported, static_cast<size_t>(count - got)));
-            if (read <= 0) {
-                return false;
-            }
-            got += read;
-        }
-        return true;
-    }
-
     int saves = -1;
     std::unique_ptr<Child> child;
 };
@@ -147,7 +138,8 @@ TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
     FilterSnapshot others;
     {
         IniOptions options(kSettingsFile);
-        const auto roots = loadInfos(options);
+        StateWriter writer(options);
+        const auto roots = loadInfos(options, writer);
         for (const auto& [key, value] : snapshotOf(*roots.front())) {
             birds.insert(key);
         }
@@ -185,28 +177,44 @@ TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
     }
 }
 
-// Waits until one of `savers` reports a save; false when one stopped on its own.
-bool awaitAnySave(const std::vector<std::unique_ptr<Saver>>& savers) {
+// Reads every save report the savers have sent so far, adding them to
+// `saves`; waits for one when `wait`. False when one stopped on its own.
+bool collectSaves(const std::vector<std::unique_ptr<Saver>>& savers, std::vector<int>& saves, bool wait) {
     std::vector<pollfd> pipes;
     for (const auto& saver : savers) {
         pipes.push_back({saver->saves, POLLIN, 0});
     }
-    if (poll(pipes.data(), pipes.size(), -1) <= 0) {
-        return false;
-    }
-    for (size_t i = 0; i < pipes.size(); ++i) {
-        if (pipes[i].revents != 0 && !savers[i]->awaitSaves(1)) {
-            return false;
+    for (int timeout = wait ? -1 : 0; poll(pipes.data(), pipes.size(), timeout) > 0; timeout = 0) {
+        for (size_t i = 0; i < pipes.size(); ++i) {
+            if (pipes[i].revents == 0) {
+                continue;
+            }
+            char reported[64];
+            const ssize_t count = read(savers[i]->saves, reported, sizeof reported);
+            if (count <= 0) {
+                if (wait) {
+                    return false;
+                }
+                pipes[i].fd = -1;  // ended: the others may still hold reports
+                continue;
+            }
+            saves[i] += static_cast<int>(count);
         }
     }
     return true;
 }
 
-// The first fault of a state file that two games saved to, each its own main
-// category, or "": each subtree must come whole from one save (a rotation's,
-// or the first start's), and the rest of the tree must be there unchanged.
-std::string checkSharedFile(const std::vector<FilterSnapshot>& subtrees, const FilterSnapshot& others) {
-    const StateFileReading reading = readStateFile(kStateFile);
+// The filter of a main category's whole subtree after `rotations` (at least one) rotations from Unset.
+int32_t afterRotations(int rotations) { return (rotations - 1) % 8; }
+
+// The first fault of `reading`, a state file that two games saved to, each
+// its own main category, or "": each subtree must hold the value of a save
+// its game made between `from` and `to` reported saves, or of the one after
+// those, which may have ended unreported (the 0th save: the first start's
+// value, as `subtrees` hold it), and the rest of the tree must be there
+// unchanged.
+std::string checkSharedFile(const StateFileReading& reading, const std::vector<FilterSnapshot>& subtrees,
+                            const std::vector<int>& from, const std::vector<int>& to, const FilterSnapshot& others) {
     if (!reading.problems.empty()) {
         return reading.problems.front();
     }
@@ -215,14 +223,17 @@ std::string checkSharedFile(const std::vector<FilterSnapshot>& subtrees, const F
             return key + " is missing: the file holds part of a tree";
         }
     }
-    for (const FilterSnapshot& firstStart : subtrees) {
-        const int32_t first = reading.filters.at(firstStart.begin()->first);
-        const bool rotated = std::ranges::all_of(
-            firstStart, [&reading, first](const auto& entry) { return reading.filters.at(entry.first) == first; });
-        const bool unrotated = std::ranges::all_of(
-            firstStart, [&reading](const auto& entry) { return reading.filters.at(entry.first) == entry.second; });
-        if (!rotated && !unrotated) {
-            return "the subtree of " + firstStart.begin()->first + " mixes saves";
+    for (size_t game = 0; game < subtrees.size(); ++game) {
+        for (const auto& [key, value] : subtrees[game]) {
+            const int32_t saved = reading.filters.at(key);
+            bool made = false;
+            for (int save = from[game]; save <= to[game] + 1; ++save) {
+                made = made || saved == (save == 0 ? value : afterRotations(save));
+            }
+            if (!made) {
+                return key + " holds " + std::to_string(saved) + ", which no save between the " +
+                       std::to_string(from[game]) + "th and the " + std::to_string(to[game] + 1) + "th made";
+            }
         }
     }
     return firstChanged(reading, others);
@@ -238,7 +249,8 @@ TEST(KilledWhileSaving, TwoGamesSavingToOneFileLeaveAWholeTree) {
     FilterSnapshot others;
     {
         IniOptions options(kSettingsFile);
-        const auto tree = loadInfos(options);
+        StateWriter writer(options);
+        const auto tree = loadInfos(options, writer);
         others = snapshotOf(tree);
         for (const size_t root : roots) {
             subtrees.push_back(snapshotOf(*tree.at(root)));
@@ -251,14 +263,25 @@ TEST(KilledWhileSaving, TwoGamesSavingToOneFileLeaveAWholeTree) {
     std::mt19937 random(4321);
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
+        // Each round starts from a first start's file, so that the saves count from Unset.
+        std::filesystem::remove(kStateFile);
+        {
+            IniOptions options(kSettingsFile);
+            StateWriter writer(options);
+            loadInfos(options, writer);
+        }
         std::vector<std::unique_ptr<Saver>> savers;
         for (const size_t root : roots) {
             savers.push_back(std::make_unique<Saver>(root));
         }
-        // While both save, the file is whole after every save either reports.
-        for (int saves = 10 + static_cast<int>(random() % 30); saves > 0; --saves) {
-            ASSERT_TRUE(awaitAnySave(savers)) << "a child stopped saving on its own";
-            ASSERT_EQ(checkSharedFile(subtrees, others), "");
+        std::vector<int> saves(roots.size(), 0);
+        // While both save, each subtree holds one of its game's last saves: no save is lost, none undone.
+        for (int checks = 10 + static_cast<int>(random() % 30); checks > 0; --checks) {
+            ASSERT_TRUE(collectSaves(savers, saves, true)) << "a child stopped saving on its own";
+            const std::vector<int> before = saves;
+            const StateFileReading reading = readStateFile(kStateFile);
+            collectSaves(savers, saves, false);
+            ASSERT_EQ(checkSharedFile(reading, subtrees, before, saves, others), "");
         }
         // Each is killed somewhere inside one of its next saves, at its own moment.
         for (const auto& saver : savers) {
@@ -266,8 +289,9 @@ TEST(KilledWhileSaving, TwoGamesSavingToOneFileLeaveAWholeTree) {
             const int status = saver->child->killAndWait();
             ASSERT_TRUE(WIFSIGNALED(status)) << "child exit status " << WEXITSTATUS(status);
         }
+        collectSaves(savers, saves, false);
 
-        ASSERT_EQ(checkSharedFile(subtrees, others), "");
+        ASSERT_EQ(checkSharedFile(readStateFile(kStateFile), subtrees, saves, saves, others), "");
     }
 }
 

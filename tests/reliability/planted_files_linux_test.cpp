@@ -11,6 +11,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/simulated_game.h"
@@ -43,33 +44,51 @@ TEST(PlantedFiles, PipeAtTheLogFileDoesNotHoldStartUp) {
 
 class PlantedStateLink : public ConfigTest {};
 
+// A link that another user planted where the state file is, or at a folder on
+// its way, would steer every save to a file of the planter's choosing.
 TEST_F(PlantedStateLink, LinkAnotherUserMadeIsNotFollowed) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root can make a link owned by another user";
     }
-    writeSettings();
-    const std::string victim = "[CATEGORY_RARITY]\r\nCA_BIRD = 3\r\n";
-    folder.write("victim.ini", victim);
-    fs::create_symlink("../victim.ini", kStateFile);
+    struct Planted {
+        const char* name;
+        const char* stateFile;  // as configured
+        const char* link;       // planted here, owned by another user
+        const char* target;     // where it leads
+        const char* victim;     // the file it would have the plug-in overwrite
+        const char* problem;
+    };
+    const Planted rows[]{
+        {"at the state file", "Brushwatch/state.ini", kStateFile, "../victim.ini", "victim.ini",
+         "it is a symbolic link that another user made"},
+        {"at a folder on its way", "Shared/Saves/state.ini", "Shared/Saves", "../Other", "Other/state.ini",
+         "its folder Shared/Saves is a symbolic link that another user made"},
+    };
     constexpr uid_t kOtherUser = 4242;
-    ASSERT_EQ(lchown(kStateFile, kOtherUser, kOtherUser), 0);
-    {
-        IniOptions options(kSettingsFile);
-        const auto roots = loadInfos(options);
-        findInfo(roots, "CA_FISH")->rotateQuality();
-    }
+    for (const Planted& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameFolder rowFolder;
+        log.clear();
+        writeSettingsIn(rowFolder, std::string(kTraceLevel) + "stateFilePath = " + row.stateFile + "\r\n");
+        const std::string victim = "[CATEGORY_RARITY]\r\nCA_BIRD = 3\r\n";
+        rowFolder.write(row.victim, victim);
+        fs::create_directories(fs::path(row.link).parent_path());
+        fs::create_symlink(row.target, row.link);
+        ASSERT_EQ(lchown(row.link, kOtherUser, kOtherUser), 0);
+        const std::string notWritten = std::string("Savefile ") + row.stateFile + " is not written: " + row.problem;
+        {
+            StartedConfig game = startIn(rowFolder, std::string(kTraceLevel) + "stateFilePath = " + row.stateFile + "\r\n");
+            findInfo(game.roots, "CA_FISH")->rotateQuality();
+            game.awaitSaves();
+            EXPECT_EQ(countLogged(spdlog::level::err, notWritten), 2u) << notWritten << ": at start-up and at the rotation";
+        }
 
-    EXPECT_EQ(folder.read("victim.ini"), victim);
-    EXPECT_TRUE(fs::is_symlink(kStateFile));
-    const auto lines = log.lines();
-    EXPECT_EQ(std::ranges::count(lines, LogLine{spdlog::level::err,
-                                                 "Savefile Brushwatch/state.ini is not written: it is a symbolic "
-                                                 "link that another user made"}),
-              2)
-        << "at start-up and at the rotation";
-    EXPECT_TRUE(std::ranges::count(lines, LogLine{spdlog::level::err,
-                                                   "Unable to write to file Brushwatch/state.ini! Check your file "
-                                                   "priviliges or configure a different output file."}));
+        EXPECT_EQ(rowFolder.read(row.victim), victim);
+        EXPECT_TRUE(fs::is_symlink(row.link));
+        EXPECT_TRUE(logged(spdlog::level::err, std::string("Unable to write to file ") + row.stateFile +
+                                                   "! Check your file priviliges or configure a different output "
+                                                   "file."));
+    }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "catalogue/quality_filter.h"
 #include "config/info_loader.h"
 #include "config/ini_options.h"
+#include "savefile/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/heap_usage.h"
@@ -230,6 +231,7 @@ TEST(Soak, LongPlayKeepsBlipsStateFileAndHeapSound) {
         }
         ASSERT_TRUE(game.runFrames(1)) << "frame " << frame << ": " << game.host().scriptError();
         if (key != 0) {
+            game.awaitSaves();
             ASSERT_EQ(checkStateFile(filters, savesSeen), "") << "frame " << frame;
         }
         ASSERT_EQ(checkBlips(game.world(), changes, filters, blipsBefore), "") << "frame " << frame;
@@ -254,7 +256,8 @@ TEST(Soak, LongPlayKeepsBlipsStateFileAndHeapSound) {
     reliability::quietLog();
     ASSERT_EQ(checkStateFile(filters, savesSeen), "");
     IniOptions options("Brushwatch/Brushwatch.ini");
-    EXPECT_EQ(snapshotOf(loadInfos(options)), filters);
+    StateWriter writer(options);
+    EXPECT_EQ(snapshotOf(loadInfos(options, writer)), filters);
 }
 
 }  // namespace

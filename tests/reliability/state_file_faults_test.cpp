@@ -142,6 +142,7 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
         ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
         game.tapKey(reliability::kSelectKey);
         const bool running = game.runFrames(2);
+        game.awaitSaves();
         const bool frogTracked = hasBlip(game.world(), frog);
         const std::string onDisk = game.folder().read(fault.stateFile);
         fault.clear();
@@ -159,6 +160,7 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
         // The next choice, with the fault gone, is saved as the player sees it.
         game.tapKey(reliability::kSelectKey);
         ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
+        game.awaitSaves();
         const StateFileReading reading = readStateFile(fault.stateFile);
         EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
         EXPECT_EQ(reading.filters.at("CATEGORY_RARITY/CA_AMPHIBIAN"), 1);

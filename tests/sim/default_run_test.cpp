@@ -23,6 +23,8 @@ TEST(DefaultScenario, MenuWalkTurnsTheBlackBearsFilterOnAndItGetsABlip) {
 
     const sim::FrameCapture capture =
         sim::playScenario(runner, game.host(), recorder, scenario.frames, *scenario.screenshotFrame);
+    game.awaitSaves();
+    recorder.observeFinalState();
 
     const sim::Report& report = recorder.report();
     ASSERT_EQ(report.status, sim::ScriptStatus::Running) << report.scriptError;

@@ -35,6 +35,8 @@ TEST(ScenarioFiles, ScenarioWithItsOwnSettingsAndStateRuns) {
     sim::Recorder recorder("Brushwatch/state.ini", "Brushwatch/log.txt", false);
 
     sim::playScenario(runner, game.host(), recorder, scenario.frames, scenario.frames - 1);
+    game.awaitSaves();
+    recorder.observeFinalState();
 
     const sim::Report& report = recorder.report();
     ASSERT_EQ(report.status, sim::ScriptStatus::Running) << report.scriptError;

@@ -29,6 +29,7 @@ TEST(ScenarioSchema, AcceptsEveryFieldTheSimulatorPlays) {
         R"({
         "$schema": "scenario.schema.json", "name": "all", "description": "every field", "language": 2,
         "frames": 50, "screenshotFrame": 49, "player": {"pedExists": true, "active": false},
+        "game": {"pauseMenu": false, "context": "OnMount", "keyDelay": 1},
         "settings": ["[CONTROLS]", "MENU=0x78"], "state": "[CATEGORY_RARITY]\nCA_BIRD = 1\n",
         "peds": [
             {"id": "doe", "model": "AT_DEER", "quality": 2, "position": [1, 2], "appear": 0, "note": "a doe",
@@ -39,7 +40,9 @@ TEST(ScenarioSchema, AcceptsEveryFieldTheSimulatorPlays) {
             {"frame": 3, "move": "doe", "to": [4, 5, 6], "over": 10, "note": "walks"},
             {"frame": 5, "die": 1}, {"frame": 6, "leave": "hunter"}, {"frame": 7, "player": {"active": true}},
             {"frame": 8, "key": "MENU", "modifiers": ["CTRL", "ALT", "SHIFT"], "action": "tap"},
-            {"frame": 9, "key": 37, "action": "press"}, {"frame": 10, "key": "0x25", "action": "release"}
+            {"frame": 9, "key": 37, "action": "press"}, {"frame": 10, "key": "0x25", "action": "release"},
+            {"frame": 11, "pad": "DPAD_UP"}, {"frame": 12, "pad": "INPUT_WHISTLE", "action": "press"},
+            {"frame": 13, "game": {"context": "InVehicle", "pauseMenu": true}}
         ]})",
         R"({"language": "ja", "settings": "[CONTROLS]\nMENU=0x78\n"})",
     };
@@ -75,6 +78,10 @@ TEST(ScenarioSchema, RejectsAtTheSamePlaceAsTheSimulator) {
         {"bad modifier", R"({"events": [{"frame": 1, "key": "MENU", "modifiers": ["META"]}]})",
          "events[0].modifiers[0]"},
         {"bad key action", R"({"events": [{"frame": 1, "key": "MENU", "action": "hold"}]})", "events[0].action"},
+        {"game switch as text", R"({"game": {"pauseMenu": "yes"}})", "game.pauseMenu"},
+        {"unknown game switch", R"({"events": [{"frame": 1, "game": {"weather": "rain"}}]})", "events[0].game.weather"},
+        {"context the simulated game does not play", R"({"game": {"context": "PhotoMode"}})", "game.context"},
+        {"key delay past a second", R"({"game": {"keyDelay": 61}})", "game.keyDelay"},
         {"negative glide", R"({"peds": [{"model": "AT_DEER"}], "events": [{"frame": 0, "move": 0, "to": [0, 0], "over": -1}]})", "events[0].over"},
     };
     for (const auto& c : cases) {

@@ -80,7 +80,12 @@ TEST(Scenario, BadScenarioNamesFilePlaceAndProblem) {
         {"pad control without an action", R"({"events": [{"frame": 1, "pad": "SELECT"}]})", "events[0].pad",
          "SELECT has no action in Brushwatch.ini's GAMEPAD section"},
         {"bad pad action", R"({"events": [{"frame": 1, "pad": "input_game_menu_up"}]})", "events[0].pad",
-         "bad pad action \"input_game_menu_up\""},
+         "bad pad input \"input_game_menu_up\""},
+        {"action the game does not have", R"({"events": [{"frame": 1, "pad": "INPUT_GAME_MENU_JUMP"}]})",
+         "events[0].pad", "bad pad input \"INPUT_GAME_MENU_JUMP\""},
+        {"button the controller does not have", R"({"events": [{"frame": 1, "pad": "DPAD_CENTER"}]})", "events[0].pad",
+         "a button (A, B, X, Y, LB, RB"},
+        {"unknown context", R"({"game": {"context": "OnBoat"}})", "game.context", "unknown context \"OnBoat\""},
         {"modifiers on a pad event", R"({"events": [{"frame": 1, "pad": "INPUT_FRONTEND_LB", "modifiers": ["CTRL"]}]})",
          "events[0].modifiers", "belongs to a key event"},
         {"not JSON", "{\n  \"frames\": 10,\n  oops\n}", "line 3, column 3", "not valid JSON"},
@@ -113,23 +118,40 @@ TEST(Scenario, OwnSettingsBindTheKeysOfItsEvents) {
     EXPECT_FALSE(menu.chord.ctrl);  // the game folder's binding no longer counts
 }
 
-TEST(Scenario, PadEventsPressTheActionsTheGamepadSectionBinds) {
+TEST(Scenario, PadEventsPressTheButtonsOfTheActionsTheGamepadSectionBinds) {
     const sim::Scenario scenario = sim::parseScenario(R"({
-        "settings": ["[GAMEPAD]", "enabled=1", "SELECT=INPUT_FRONTEND_ACCEPT", "MENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT"],
+        "settings": ["[GAMEPAD]", "enabled=1", "SELECT=INPUT_FRONTEND_ACCEPT", "MENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT",
+                     "UP=INPUT_FRONTEND_PAUSE_ALTERNATE"],
+        "game": {"context": "OnMount", "keyDelay": 1},
         "events": [
             {"frame": 1, "pad": "MENU"},
             {"frame": 2, "pad": "SELECT", "action": "press"},
-            {"frame": 3, "pad": "INPUT_GAME_MENU_UP", "action": "release"}
+            {"frame": 2, "pad": "UP"},
+            {"frame": 3, "pad": "INPUT_GAME_MENU_UP", "action": "release"},
+            {"frame": 4, "pad": "DPAD_UP"},
+            {"frame": 5, "game": {"pauseMenu": true}}
         ]})",
                                                       "pad.json", kControls);
-    ASSERT_EQ(scenario.events.size(), 3u);
+    using Kind = sim::PlayerInput::Kind;
+    const sim::PlayerInput lb = *sim::padButtonNamed("LB");
+    const sim::PlayerInput rt = *sim::padButtonNamed("RT");
+    ASSERT_EQ(scenario.events.size(), 6u);
     const auto& chord = std::get<sim::PadInput>(scenario.events[0].action);
-    EXPECT_EQ(chord.actions, (std::vector<uint32_t>{0xE885EF16, 0x6FED71BC}));  // held first, then pressed
+    EXPECT_EQ(chord.inputs, (std::vector<sim::PlayerInput>{lb, rt}));  // held first, then pressed
     EXPECT_EQ(chord.action, sim::KeyAction::Tap);
     const auto& select = std::get<sim::PadInput>(scenario.events[1].action);
-    EXPECT_EQ(select.actions, std::vector<uint32_t>{0xC7B5340A});
+    EXPECT_EQ(select.inputs, std::vector<sim::PlayerInput>{*sim::padButtonNamed("A")});
     EXPECT_EQ(select.action, sim::KeyAction::Press);
-    EXPECT_EQ(std::get<sim::PadInput>(scenario.events[2].action).actions, std::vector<uint32_t>{0x911CB09E});
+    EXPECT_EQ(std::get<sim::PadInput>(scenario.events[2].action).inputs,
+              (std::vector<sim::PlayerInput>{{Kind::Action, 0x4A903C11}}))
+        << "an action the game binds to no button is pressed itself";
+    EXPECT_EQ(std::get<sim::PadInput>(scenario.events[3].action).inputs,
+              (std::vector<sim::PlayerInput>{{Kind::Action, 0x911CB09E}}));
+    EXPECT_EQ(std::get<sim::PadInput>(scenario.events[4].action).inputs,
+              std::vector<sim::PlayerInput>{*sim::padButtonNamed("DPAD_UP")});
+    EXPECT_EQ(scenario.game.context, sim::InputContext::OnMount);
+    EXPECT_EQ(scenario.game.keyDelay, 1);
+    EXPECT_EQ(std::get<sim::SetGame>(scenario.events[5].action).pauseMenu, true);
 }
 
 TEST(Scenario, DefaultScenarioPlaysWithTheShippedKeyBindings) {

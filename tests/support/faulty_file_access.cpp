@@ -1,11 +1,21 @@
 // The tests' side of the file-access seam: the system's files, failing where a
-// test asked through fileFaults().
+// test asked through fileFaults(), and the steps of a save recorded.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/file_io.h"
 #include "tests/support/file_faults.h"
+
+namespace {
+
+void recordStep(std::string step) {
+    if (fileFaults().recordSteps) {
+        fileFaults().steps.push_back(std::move(step));
+    }
+}
+
+}  // namespace
 
 FileFaults& fileFaults() {
     static FileFaults faults;
@@ -22,6 +32,7 @@ UniqueFile openFile(const std::filesystem::path& path, const char* mode) {
 }
 
 bool writeAll(std::FILE* file, std::string_view data) {
+    recordStep("write");
     std::size_t allowed = data.size();
     std::optional<std::size_t>& budget = fileFaults().writableBytes;
     if (budget) {
@@ -36,4 +47,22 @@ bool writeAll(std::FILE* file, std::string_view data) {
         return false;
     }
     return true;
+}
+
+std::error_code syncFile(std::FILE* file) {
+    recordStep("sync file");
+    if (fileFaults().syncFails) {
+        return std::make_error_code(std::errc::io_error);
+    }
+    return syncPlatformFile(file);
+}
+
+std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    recordStep("replace " + target.filename().string());
+    return replacePlatformFile(source, target);
+}
+
+std::error_code syncFolder(const std::filesystem::path& folder) {
+    recordStep("sync folder");
+    return syncPlatformFolder(folder);
 }

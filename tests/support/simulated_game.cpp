@@ -1,6 +1,7 @@
 #include "tests/support/simulated_game.h"
 
 #include "app/entry.h"
+#include "savefile/save_queue.h"
 
 namespace {
 char moduleHandle;
@@ -29,3 +30,5 @@ void SimulatedGame::tapKey(uint32_t key) {
     sim::host().pressKey(key);
     sim::host().releaseKey(key);
 }
+
+void SimulatedGame::awaitSaves() { awaitStateWriters(); }

@@ -22,6 +22,9 @@ public:
     bool runFrames(int count = 1);
     // Presses and releases a key between two frames, as a quick tap does.
     void tapKey(uint32_t key);
+    // Waits until the state writer has saved the changes of the frames so
+    // far, as it does within a frame or two of the game's.
+    void awaitSaves();
 
 private:
     GameFolder folder_;

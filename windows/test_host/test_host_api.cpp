@@ -4,6 +4,8 @@
 // a real fiber here.
 #include "windows/test_host/test_host_api.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <variant>
 
@@ -37,10 +39,22 @@ bool drewText(const char* text) {
 int32_t eventCount() { return static_cast<int32_t>(sim::host().events().size()); }
 const char* eventOperation(int32_t index) { return sim::host().events().at(index).operation.c_str(); }
 const void* eventSubject(int32_t index) { return sim::host().events().at(index).subject; }
+void dropScript() { sim::host().dropScript(); }
 
-constexpr wtest::TestHostApi kApi{addPed,    runFrame, scriptStatus, scriptError, sendKey,       blipCount,
-                                  pedHasBlip, drewText, eventCount,   eventOperation, eventSubject};
+constexpr wtest::TestHostApi kApi{addPed,     runFrame,   scriptStatus,   scriptError,  sendKey,   blipCount,
+                                  pedHasBlip, drewText,   eventCount,     eventOperation, eventSubject, dropScript};
 
 }  // namespace
 
 extern "C" const wtest::TestHostApi* bwTestHostApi() { return &kApi; }
+
+// At the process's exit a host resumes no script: the script's fiber would run
+// the plug-in's code after the plug-in's own exit notice, when every other
+// thread of the process is gone already. The simulated host's statics would
+// otherwise stop the script as they go.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_DETACH && reserved != nullptr) {
+        sim::host().dropScript();
+    }
+    return TRUE;
+}

@@ -29,6 +29,8 @@ struct TestHostApi {
     int32_t (*eventCount)();
     const char* (*eventOperation)(int32_t index);
     const void* (*eventSubject)(int32_t index);
+    // Drops the script without resuming or unwinding it, as a host may before it unloads the plug-in.
+    void (*dropScript)();
 };
 
 }  // namespace wtest

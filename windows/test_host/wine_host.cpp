@@ -3,8 +3,13 @@
 // the script on a real fiber, presses keys, unloads the plug-in, and checks
 // what it did. Runs under Wine with the game folder as working directory.
 //
-// usage: brushwatch-wine-host HOST_DLL PLUGIN EXPECTED_STATE_FILE
+// usage: brushwatch-wine-host HOST_DLL PLUGIN EXPECTED_STATE_FILE [QUIT]
 // Prints one PASS or FAIL line per check; exits 0 only when all pass.
+//
+// QUIT ends the run right after a save instead, as the game may:
+//   quit-at-once            returns from main at once after Enter, the plug-in still loaded;
+//   free-without-unwinding  drops the script's fiber, as a host may, and unloads the plug-in.
+// Either must end the process soon, without a crash.
 #include <windows.h>
 
 #include <cstdio>
@@ -91,14 +96,31 @@ void checkMenu(const wtest::TestHostApi& host) {
     check(log && log->find("] [info] Menu Opened") != std::string::npos, "F9 opens the menu");
     check(host.drewText("BRUSHWATCH"), "the open menu shows its title");
 
-    const std::optional<std::string> before = readFile(kStateFile);
     tapKey(host, kEnter);
     host.runFrame();
-    const std::optional<std::string> after = readFile(kStateFile);
-    check(before && after && *before != *after, "Enter rotates a row and the state file is rewritten");
 }
 
-int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::path& expectedStateFile) {
+// Ends the run right after a save the way `quit` says; false for an unknown way.
+bool quitAfterSave(const wtest::TestHostApi& host, HMODULE pluginModule, std::wstring_view quit) {
+    host.runFrame();
+    tapKey(host, kF9);
+    const std::optional<std::string> before = readFile(kStateFile);
+    tapKey(host, kEnter);
+    if (quit == L"quit-at-once") {
+        return true;
+    }
+    if (quit != L"free-without-unwinding") {
+        return false;
+    }
+    host.dropScript();
+    FreeLibrary(pluginModule);
+    const std::optional<std::string> after = readFile(kStateFile);
+    check(before && after && *before != *after, "the save of the last press is in the file after the unload");
+    return true;
+}
+
+int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::path& expectedStateFile,
+        std::wstring_view quit) {
     HMODULE hostModule = LoadLibraryW(hostDll);
     check(hostModule != nullptr, "the test host DLL loads", std::to_string(GetLastError()));
     if (hostModule == nullptr) {
@@ -126,7 +148,13 @@ int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::pa
               eventIs(host, 1, "keyboardHandlerRegister", handler) && handler != nullptr,
           "loading registers the script with the module handle, then the keyboard handler");
 
+    if (!quit.empty()) {
+        check(quitAfterSave(host, pluginModule, quit), "a known way to quit");
+        return failures == 0 ? 0 : 1;
+    }
     checkStartUp(host, expectedStateFile, deer, human);
+    // Saved soon after its frame by the writer's thread, and at the latest when the plug-in stops.
+    const std::optional<std::string> before = readFile(kStateFile);
     checkMenu(host);
     check(std::string_view(host.scriptStatus()) == "running", "the script is still running before unload",
           std::string(host.scriptStatus()) + " " + host.scriptError());
@@ -137,15 +165,17 @@ int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::pa
           "unloading unregisters the script, then the same keyboard handler");
     check(std::string_view(host.scriptStatus()) == "stopped by the host", "the host's stop ends the script",
           host.scriptStatus());
+    const std::optional<std::string> after = readFile(kStateFile);
+    check(before && after && *before != *after, "Enter rotates a row and the state file is rewritten");
     return failures == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: brushwatch-wine-host HOST_DLL PLUGIN EXPECTED_STATE_FILE\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: brushwatch-wine-host HOST_DLL PLUGIN EXPECTED_STATE_FILE [QUIT]\n");
         return 2;
     }
-    return run(argv[1], argv[2], argv[3]);
+    return run(argv[1], argv[2], argv[3], argc == 5 ? argv[4] : L"");
 }

@@ -1,4 +1,4 @@
-#include "config/filter_ledger.h"
+#include "savefile/filter_ledger.h"
 
 #include <algorithm>
 #include <limits>
@@ -87,6 +87,16 @@ void FilterLedger::applyDue(CSimpleIniA& document) const {
         }
         document.SetLongValue(entry.section, entry.key.c_str(), static_cast<long>(entry.value));
     }
+}
+
+std::string FilterLedger::dueText() const {
+    std::string text;
+    for (const std::size_t place : due_) {
+        const Entry& entry = entries_[place];
+        text += (text.empty() ? "" : "; ") + std::string(entry.section) + "/" + entry.key + " = " +
+                std::to_string(entry.value);
+    }
+    return text;
 }
 
 void FilterLedger::saved() {

@@ -3,8 +3,8 @@
 // the file. A save into a file that had to be started afresh, or after a save
 // that failed, then loses none of the player's choices.
 //
-// IniOptions keeps one; persist records each call in it and completes the
-// document it writes from it.
+// The state file's writer keeps one and completes each document it saves
+// from it. One thread at a time uses it.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +33,12 @@ public:
     // a different choice in `document` alone: another game copy sharing the
     // file saved it after this one read the file.
     void applyDue(CSimpleIniA& document) const;
+
+    // Whether any entry is due to be written.
+    bool hasDue() const { return !due_.empty(); }
+
+    // The entries due, as "SECTION/key = value" joined by "; ", for the log.
+    std::string dueText() const;
 
     // The entries due have reached the file.
     void saved();

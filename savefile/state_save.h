@@ -1,0 +1,36 @@
+// One save of the state file, from taking the lock that copies of the game
+// share to replacing the file: the file is read afresh under the lock, the
+// ledger's due entries are merged into it, and the result replaces it
+// durably. The writer's thread saves through it, and the start-up once on
+// the game's thread.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include <spdlog/logger.h>
+
+#include "config/state_lock.h"
+#include "savefile/durable_replace.h"
+#include "savefile/filter_ledger.h"
+
+using SaveClock = LockClock;
+
+enum class SaveResult {
+    Saved,   // the file holds the entries that were due; the ledger knows
+    Failed,  // logged; the file is as it was and the entries stay due
+    GaveUp,  // the lock was not had before the moment to give up; nothing logged, nothing changed
+};
+
+struct SaveRules {
+    // Waiting for the lock ends at this moment; read again while waiting.
+    const std::atomic<SaveClock::time_point>* giveUpAt;
+    bool removeLeftovers;  // the start-up's save also removes what killed saves left
+};
+
+// Saves the ledger's due entries (and the entries the file lacks) into
+// `stateFile`, logging through `log` with the path as `shown`.
+SaveResult saveDue(const std::filesystem::path& stateFile, const std::string& shown, FilterLedger& ledger,
+                   spdlog::logger& log, const SaveRules& rules);

@@ -1,0 +1,52 @@
+#include "savefile/state_writer.h"
+
+#include <cstdint>
+#include <string>
+
+#include <spdlog/spdlog.h>
+
+#include "catalogue/info.h"
+#include "config/ini_options.h"
+#include "config/state_file.h"
+#include "platform/log_text.h"
+#include "savefile/save_queue.h"
+
+StateWriter::StateWriter(const IniOptions& options) {
+    if (options.stateFileUsable()) {
+        queue_ = startSaveQueue(options.stateFile(), pathForLog(options.stateFile()));
+    }
+}
+
+StateWriter::~StateWriter() {
+    if (queue_) {
+        stopSaveQueue(queue_, kStopBound);
+    }
+}
+
+void StateWriter::persist(std::vector<IInfo*> infos) {
+    spdlog::debug("Writing {} entries to savefile", infos.size());
+    if (!queue_) {
+        spdlog::debug("The state file is not used; the filters are kept in memory only");
+        return;
+    }
+    std::vector<FilterChange> changes;
+    changes.reserve(infos.size());
+    for (const IInfo* info : infos) {
+        const char* section = info->isCategory() ? kCategorySection : kAnimalSection;
+        const int64_t value = info->getQualityFilter().value();
+        spdlog::trace("Writing entry \"{}:{} = {}\" to savefile", section, info->getKey(), value);
+        changes.push_back({section, info->getKey(), value});
+    }
+    if (!started_) {
+        started_ = true;
+        queue_->saveNow(changes, kStartUpLockBound);
+        return;
+    }
+    queue_->hand(std::move(changes));
+}
+
+void StateWriter::awaitSaves() {
+    if (queue_) {
+        queue_->awaitIdle();
+    }
+}

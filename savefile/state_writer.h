@@ -1,0 +1,49 @@
+// The one writer of the state file: receives every changed filter and saves
+// it, keeping everything else in the file and every other copy's choices.
+//
+// PluginState owns one and hands it to the info loader, which hands it to
+// every info. The first save, the start-up's save of the whole tree, happens
+// before persist returns, in its place among the start-up's log lines. Every
+// later change is only handed to the writer's own thread, which saves soon
+// after: the game's frame never waits for the file, the disk or another copy.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "catalogue/info_persister.h"
+
+class IniOptions;
+class SaveQueue;
+
+class StateWriter final : public IInfoPersister {
+public:
+    // How long a stop waits for the changes still to be saved.
+    static constexpr std::chrono::seconds kStopBound{2};
+    // How long the start-up's save waits for another copy's lock.
+    static constexpr std::chrono::seconds kStartUpLockBound{1};
+
+    // Writes the state file that `options` names, or nothing at all when it is
+    // not usable (the filters then live in memory only).
+    explicit StateWriter(const IniOptions& options);
+    // Saves the changes still due, waiting for them at most kStopBound; what
+    // could not be saved by then is logged.
+    ~StateWriter() override;
+    StateWriter(const StateWriter&) = delete;
+    StateWriter& operator=(const StateWriter&) = delete;
+
+    // Has the filters of `infos` saved into the state file, with every choice
+    // the file lacks or an earlier save failed to write. Never overwrites a
+    // state file that exists but cannot be read.
+    void persist(std::vector<IInfo*> infos) override;
+
+    // Waits until every change handed over so far is saved, or its save
+    // failed (tests and benchmarks).
+    void awaitSaves();
+
+private:
+    std::shared_ptr<SaveQueue> queue_;  // none when the state file is not used
+    bool started_ = false;              // the start-up's save is done
+};

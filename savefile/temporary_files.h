@@ -1,0 +1,17 @@
+// The names of the state writer's temporary files, and the removal of those
+// that a writer left behind when its process was killed in a save.
+//
+// A temporary file is "<state file>.<process id>-<number>.tmp", so that no two
+// writers ever share one and a leftover names the process that made it.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+// A name for a temporary file beside `target` that this process has not used.
+std::filesystem::path temporaryNameFor(const std::filesystem::path& target);
+
+// Removes the temporary files beside `target` whose process no longer runs,
+// and the ".old" copies that earlier versions kept under the same kind of
+// name. Files of any other name stay. Returns how many went.
+std::size_t removeLeftovers(const std::filesystem::path& target);

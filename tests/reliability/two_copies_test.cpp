@@ -1,0 +1,253 @@
+// Copies of the game sharing one state file, as the shipped settings'
+// %APPDATA% example lets any two copies of one user do: each is a process of
+// its own, started from this test binary. Neither may lose the other's
+// choices, a start must never read the file half-replaced, and a copy killed
+// in a save leaves nothing behind for good.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/spdlog.h>
+
+#include "config/info_loader.h"
+#include "config/ini_options.h"
+#include "savefile/state_writer.h"
+#include "tests/reliability/reliability_world.h"
+#include "tests/support/child_process.h"
+#include "tests/support/filter_snapshot.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
+constexpr const char* kStateFile = "Brushwatch/state.ini";
+
+// Counts the saves that succeeded, from the log, and shows a copy's problems
+// in the test's output.
+class SaveCounter final : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    std::atomic<int> saves{0};
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        const std::string_view text(message.payload.data(), message.payload.size());
+        if (text == "Successfully wrote to savefile.") {
+            ++saves;
+        } else if (message.level >= spdlog::level::warn) {
+            std::fprintf(stderr, "a copy logged: %.*s\n", static_cast<int>(text.size()), text.data());
+        }
+    }
+    void flush_() override {}
+};
+
+// The default logger counts saves, and writes nothing.
+std::shared_ptr<SaveCounter> countSaves() {
+    auto counter = std::make_shared<SaveCounter>();
+    spdlog::set_default_logger(std::make_shared<spdlog::logger>("copy", counter));
+    return counter;
+}
+
+void writeGame(const GameFolder& folder) {
+    folder.write(kSettingsFile, reliability::settingsWith("logLevel = info\r\n"));
+    folder.write("Brushwatch/Langs/en.ini", "[GENERAL]\r\nLOCALE = en\r\n");
+}
+
+// One started copy of the game: its options, its writer and its tree.
+struct Copy {
+    Copy() : options(kSettingsFile), writer(options), roots(loadInfos(options, writer)) {}
+    void rotate(size_t root) { roots.at(root)->rotateQuality(); }
+
+    IniOptions options;
+    StateWriter writer;
+    std::vector<std::unique_ptr<IInfo>> roots;
+};
+
+// Child: rotates main category `root` `count` times, as fast as the frames
+// come, then ends normally; writes how many saves succeeded to `report`.
+int rotateAndEnd(const std::vector<std::string>& arguments) {
+    const auto counter = countSaves();
+    {
+        Copy copy;
+        for (int left = std::stoi(arguments.at(1)); left > 0; --left) {
+            copy.rotate(std::stoul(arguments.at(0)));
+        }
+    }
+    std::FILE* report = std::fopen(arguments.at(2).c_str(), "w");
+    std::fprintf(report, "%d", counter->saves.load());
+    std::fclose(report);
+    return 0;
+}
+const ChildRole kRotateAndEnd("rotate-and-end", rotateAndEnd);
+
+// Child: rotates main category `root` and saves, again and again, until the file `stop` appears.
+int saveUntilStopped(const std::vector<std::string>& arguments) {
+    countSaves();
+    Copy copy;
+    while (!fs::exists(arguments.at(1))) {
+        copy.rotate(std::stoul(arguments.at(0)));
+        copy.writer.awaitSaves();
+    }
+    return 0;
+}
+const ChildRole kSaveUntilStopped("save-until-stopped", saveUntilStopped);
+
+// Child: says it has started by making the file `started`, then saves a
+// whole main category again and again until it is killed.
+int saveUntilKilled(const std::vector<std::string>& arguments) {
+    countSaves();
+    Copy copy;
+    std::fclose(std::fopen(arguments.at(0).c_str(), "w"));
+    for (;;) {
+        copy.rotate(0);
+        copy.writer.awaitSaves();
+    }
+}
+const ChildRole kSaveUntilKilled("save-until-killed", saveUntilKilled);
+
+int readNumber(const fs::path& file) {
+    std::FILE* in = std::fopen(file.string().c_str(), "r");
+    int number = -1;
+    if (in != nullptr) {
+        if (std::fscanf(in, "%d", &number) != 1) {
+            number = -1;
+        }
+        std::fclose(in);
+    }
+    return number;
+}
+
+// The filter every info below a main category holds after `rotations` rotations from a first start.
+int32_t afterRotations(int rotations) { return (rotations - 1) % 8; }
+
+// Temporary files of saves beside the state file; the lock file is no leftover.
+std::vector<std::string> leftovers() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator("Brushwatch")) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("state.ini.") && name != "state.ini.lock") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+TEST(TwoCopies, EachCopysLastChoicesReachTheSharedFile) {
+    constexpr int kRounds = 20;
+    const std::vector<size_t> roots{0, 1};  // birds for one copy, fish for the other
+    std::mt19937 random(2406);
+    int saves = 0;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        GameFolder folder;
+        writeGame(folder);
+        std::vector<int> rotations;
+        std::vector<std::unique_ptr<ChildProcess>> copies;
+        for (const size_t root : roots) {
+            rotations.push_back(5 + static_cast<int>(random() % 40));
+            copies.push_back(std::make_unique<ChildProcess>(
+                "rotate-and-end", std::vector<std::string>{std::to_string(root), std::to_string(rotations.back()),
+                                                           (folder.path() / ("saves-" + std::to_string(root))).string()}));
+        }
+        for (const auto& copy : copies) {
+            ASSERT_EQ(copy->wait(), 0);
+        }
+
+        const StateFileReading reading = readStateFile(kStateFile);
+        ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
+        reliability::quietLog();
+        Copy next;
+        for (size_t i = 0; i < roots.size(); ++i) {
+            saves += readNumber(folder.path() / ("saves-" + std::to_string(roots[i])));
+            const int32_t expected = afterRotations(rotations[i]);
+            int wrong = 0;
+            for (const auto& [key, value] : snapshotOf(*next.roots.at(roots[i]))) {
+                wrong += value != expected ? 1 : 0;
+            }
+            lost += wrong;
+            EXPECT_EQ(wrong, 0) << "copy of main category " << roots[i] << " after " << rotations[i] << " rotations";
+        }
+    }
+    std::printf("two copies: %d rounds, %d saves, %d choices lost\n", kRounds, saves, lost);
+    RecordProperty("saves", saves);
+    RecordProperty("choices_lost", lost);
+}
+
+TEST(TwoCopies, StartsReadTheSavedChoicesWhileAnotherCopyReplacesTheFile) {
+    constexpr int kStarts = 100;
+    GameFolder folder;
+    writeGame(folder);
+    reliability::quietLog();
+    {
+        Copy first;
+        for (int rotation = 0; rotation < 4; ++rotation) {
+            first.rotate(0);  // the birds at 3
+        }
+    }
+    ChildProcess other("save-until-stopped", {"1", (folder.path() / "stop").string()});
+
+    int onDefaults = 0;
+    int refused = 0;
+    for (int start = 0; start < kStarts; ++start) {
+        LogCapture log;
+        Copy copy;
+        for (const auto& [key, value] : snapshotOf(*copy.roots.at(0))) {
+            if (value != 3) {
+                ++onDefaults;
+                ADD_FAILURE() << "start " << start << " read " << key << " = " << value;
+                break;
+            }
+        }
+        for (const LogLine& line : log.lines()) {
+            if (line.level >= spdlog::level::warn) {
+                ++refused;
+                ADD_FAILURE() << "start " << start << ": " << line.text;
+            }
+        }
+    }
+    folder.write("stop", "");
+    EXPECT_EQ(other.wait(), 0);
+    std::printf("a copy replacing the file meanwhile: %d starts, %d on default filters, %d saves refused\n", kStarts,
+                onDefaults, refused);
+}
+
+TEST(KilledWhileSaving, LeftoversOfKilledCopiesGoAtTheNextStart) {
+    constexpr int kKills = 50;
+    GameFolder folder;
+    writeGame(folder);
+    std::mt19937 random(5150);
+    for (int kill = 0; kill < kKills; ++kill) {
+        const fs::path started = folder.path() / ("started-" + std::to_string(kill));
+        ChildProcess copy("save-until-killed", {started.string()});
+        while (!fs::exists(started)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        copy.kill();
+    }
+    const size_t left = leftovers().size();
+    reliability::quietLog();
+    { Copy next; }
+    std::printf("%d kills in saves left %zu temporary files; after the next start: %zu\n", kKills, left,
+                leftovers().size());
+    EXPECT_EQ(leftovers(), std::vector<std::string>{});
+    const StateFileReading reading = readStateFile(kStateFile);
+    EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
+    EXPECT_EQ(reading.filters.size(), catalogueKeys().size());
+}
+
+}  // namespace
