@@ -10,7 +10,7 @@
 #include "app/scope_guard.h"
 #include "app/stop_notice.h"
 #include "host/host.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "state/plugin_state.h"
 
 namespace {

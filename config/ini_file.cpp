@@ -10,7 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "platform/file_io.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace fs = std::filesystem;
 

@@ -9,7 +9,7 @@
 #include "config/language_file.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {

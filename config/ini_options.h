@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 class IniOptions {
 public:
