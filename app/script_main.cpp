@@ -11,7 +11,7 @@
 #include "app/stop_notice.h"
 #include "app/version.h"
 #include "host/host.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "state/plugin_state.h"
 
 namespace {

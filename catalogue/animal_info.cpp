@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 AnimalInfo::AnimalInfo(AnimalType animalType, std::string name, QualityFilter qualityFilter,
                        IInfoPersister* persister)

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 CategoryInfo::CategoryInfo(std::string key, std::string name, QualityFilter qualityFilter,
                            IInfoPersister* persister)

@@ -73,7 +73,7 @@ std::vector<std::string> unsetVariables(const std::string& text) {
             return unset;
         }
         const std::string reference = text.substr(open, close - open + 1);
-        if (reference.size() > 2 && expandEnvironment(pathFromNarrow(reference)) == pathFromNarrow(reference)) {
+        if (reference.size() > 2 && expandEnvironmentVariables(pathFromNarrow(reference)).path == pathFromNarrow(reference)) {
             unset.push_back(reference);
         }
         position = close + 1;

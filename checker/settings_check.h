@@ -9,7 +9,7 @@
 
 #include "checker/finding.h"
 #include "config/ini_scan.h"
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 // `document` is the file at `path` as the plug-in loads its settings; `scan`
 // the same file's lines.

@@ -8,7 +8,7 @@
 
 #include "config/ini_integer.h"
 #include "config/ini_lines.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace {
 

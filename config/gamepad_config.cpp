@@ -10,7 +10,7 @@
 
 #include "config/ini_lines.h"
 #include "host/game_hash.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace {
 

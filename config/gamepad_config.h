@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "input/pad_bindings.h"
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 class IniOptions;
 

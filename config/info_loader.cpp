@@ -19,7 +19,7 @@
 #include "config/state_lock.h"
 #include "config/utf8.h"
 #include "platform/link_target.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "config/utf16.h"
 #include "platform/file_io.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include "config/log_level.h"
 #include "config/settings_file.h"
 #include "config/settings_names.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "config/settings_names.h"
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 class IniOptions {
 public:

@@ -6,7 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "host/native.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "config/log_file.h"
-#include "platform/environment.h"
+#include "config/expand_environment.h"
 #include "platform/narrow_path.h"
 
 namespace {

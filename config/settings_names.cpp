@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "config/nearest_name.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "config/controls_config.h"
 #include "config/gamepad_config.h"
 #include "config/ini_options.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "config/ini_file.h"
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 // Filters of main categories and categories, keyed by member name.
 inline constexpr const char* kCategorySection = "CATEGORY_RARITY";

@@ -1,7 +1,7 @@
 #include "input/control_input.h"
 
 #include "input/key_state_store.h"
-#include "platform/virtual_keys.h"
+#include "input/virtual_keys.h"
 
 void onKeyboardMessage(uint32_t key, uint16_t, uint8_t, int32_t, int32_t, int32_t wasDownBefore,
                        int32_t isUpNow) noexcept {

@@ -7,7 +7,7 @@
 #include <spdlog/spdlog.h>
 
 #include "menu/byte_order.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 namespace {
 

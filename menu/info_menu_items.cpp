@@ -14,7 +14,7 @@
 #include "menu/menu_item_animal.h"
 #include "menu/menu_item_category.h"
 #include "menu/menu_layout.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 std::unique_ptr<IMenuItem> AnimalInfo::createMenuItem() { return std::make_unique<MenuItemAnimal>(this); }
 

@@ -11,7 +11,7 @@
 #include "menu/collation.h"
 #include "menu/menu_item_title.h"
 #include "menu/menu_layout.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,
                                             AnimalInfosByType& animalInfosByType) {

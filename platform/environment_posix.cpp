@@ -4,25 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include <spdlog/spdlog.h>
-
-#include "platform/log_text.h"
 #include "platform/narrow_path.h"
-
-namespace {
-
-std::filesystem::path tooLong(const std::filesystem::path& path) {
-    spdlog::error("Failed to expand environment variables in string \"{}\"", pathForLog(path));
-    spdlog::error("The expanded path would be longer than the {} bytes a path may have", maxPathLength());
-    return path;
-}
-
-}  // namespace
 
 // Follows the Windows expansion rules, so a configured path means the same on
 // both platforms. Stops as soon as the path outgrows what the system takes,
 // before references that expand to megabytes can fill the memory.
-std::filesystem::path expandEnvironment(const std::filesystem::path& path) {
+ExpandedPath expandEnvironmentVariables(const std::filesystem::path& path) {
     const std::string& text = path.native();
     std::string expanded;
     expanded.reserve(text.size());
@@ -33,13 +20,14 @@ std::filesystem::path expandEnvironment(const std::filesystem::path& path) {
         expanded += piece;
         return true;
     };
+    const ExpandedPath tooLong{path, ExpandedPath::Failure::TooLong};
     std::size_t position = 0;
     while (position < text.size()) {
         const std::size_t open = text.find('%', position);
         const std::size_t close = open == std::string::npos ? std::string::npos : text.find('%', open + 1);
         if (close == std::string::npos) {
             if (!append(std::string_view(text).substr(position))) {
-                return tooLong(path);
+                return tooLong;
             }
             break;
         }
@@ -48,9 +36,9 @@ std::filesystem::path expandEnvironment(const std::filesystem::path& path) {
         const std::string_view reference = std::string_view(text).substr(open, close - open + 1);
         if (!append(std::string_view(text).substr(position, open - position)) ||
             !append(value != nullptr ? std::string_view(value) : reference)) {
-            return tooLong(path);
+            return tooLong;
         }
         position = close + 1;
     }
-    return std::filesystem::path(std::move(expanded));
+    return {std::filesystem::path(std::move(expanded))};
 }

@@ -20,3 +20,6 @@ std::string narrowPath(const std::filesystem::path& path);
 // The longest path the system takes, in its own characters: bytes on Linux,
 // UTF-16 units on Windows.
 std::size_t maxPathLength();
+
+// What maxPathLength counts, in words for a message: "bytes" or "characters".
+const char* pathLengthUnit();

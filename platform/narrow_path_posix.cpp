@@ -14,3 +14,5 @@ std::string narrowPath(const std::filesystem::path& path) { return path.string()
 
 // PATH_MAX counts the terminating NUL.
 std::size_t maxPathLength() { return PATH_MAX - 1; }
+
+const char* pathLengthUnit() { return "bytes"; }

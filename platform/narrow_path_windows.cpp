@@ -48,3 +48,5 @@ std::string narrowPath(const std::filesystem::path& path) {
 
 // With the "\\?\" prefix; without it, far fewer.
 std::size_t maxPathLength() { return 32767; }
+
+const char* pathLengthUnit() { return "characters"; }

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 class FilterLedger {
 public:

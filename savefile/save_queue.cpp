@@ -8,7 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "platform/process.h"
 
 namespace {
@@ -183,6 +183,10 @@ void stopSaveQueue(const std::shared_ptr<SaveQueue>& queue, SaveClock::duration 
     Register& listed = saveRegister();
     const std::lock_guard lock(listed.mutex);
     std::erase(listed.queues, queue);
+    if (listed.queues.empty()) {
+        // The register outlives the module; an empty one holds no memory the unload would lose.
+        std::vector<std::shared_ptr<SaveQueue>>().swap(listed.queues);
+    }
 }
 
 bool finishStateWriters(SaveClock::duration bound) {

@@ -6,7 +6,7 @@
 #include "config/state_file.h"
 #include "config/state_lock.h"
 #include "platform/link_target.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "savefile/temporary_files.h"
 
 namespace fs = std::filesystem;

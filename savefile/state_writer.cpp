@@ -8,7 +8,7 @@
 #include "catalogue/info.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "savefile/save_queue.h"
 
 StateWriter::StateWriter(const IniOptions& options) {

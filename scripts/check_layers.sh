@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-folders=(host platform catalogue input config savefile menu state tracking app)
+folders=(host platform log catalogue input config savefile menu state tracking app)
 is_folder() { [[ " ${folders[*]} " == *" $1 "* ]]; }
 
 status=0

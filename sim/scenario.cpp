@@ -11,7 +11,7 @@
 #include "catalogue/animal_type.h"
 #include "input/control.h"
 #include "input/game_controls.h"
-#include "platform/virtual_keys.h"
+#include "input/virtual_keys.h"
 #include "sim/json_schema.h"
 #include "sim/scenario_schema.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/virtual_keys.h"
+#include "input/virtual_keys.h"
 
 namespace sim {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/environment.h"
+#include "config/expand_environment.h"
 #include "platform/narrow_path.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"

@@ -8,7 +8,7 @@
 
 #include "config/controls_config.h"
 #include "config/ini_options.h"
-#include "platform/log_text.h"
+#include "log/log_text.h"
 #include "tests/config/config_world.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/virtual_keys.h"
+#include "input/virtual_keys.h"
 #include "tests/controls/key_messages.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/simple_ini.h"
+#include "config/simple_ini.h"
 
 namespace {
 

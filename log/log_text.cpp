@@ -1,4 +1,4 @@
-#include "platform/log_text.h"
+#include "log/log_text.h"
 
 #include "platform/narrow_path.h"
 
