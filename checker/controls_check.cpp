@@ -146,10 +146,24 @@ Finding keyNameFinding(const ControlsProblem& problem, int line, uint32_t meant,
             fmt::format("Write {}=0x{:02X} for {}.", problem.key, meant, problem.value)};
 }
 
+// A key code with a comment after it: bound, but the player should know why it was read so.
+Finding commentFinding(const ControlsProblem& problem, int line) {
+    return {Severity::Warning, line,
+            fmt::format("\"{}\" has a comment after the key code; Brushwatch reads {} as {} and ignores the rest",
+                        problem.value, problem.key, describeKey(static_cast<uint32_t>(problem.keyCode))),
+            "Put the comment on a line of its own, starting with ';'."};
+}
+
 void checkProblems(const ControlsReading& reading, EntryLines& lines, ControlsFindings& found) {
+    // A line read without its comment is a binding too, whose line the shared-keys check takes.
+    EntryLines commentLines = lines;
     for (const ControlsProblem& problem : reading.problems) {
         if (problem.kind == ControlsProblem::Kind::UnknownControl) {
             found.findings.push_back(unknownControlFinding(problem, lines.first(problem.key)));
+            continue;
+        }
+        if (problem.kind == ControlsProblem::Kind::CommentAfterKeyCode) {
+            found.findings.push_back(commentFinding(problem, commentLines.take(problem.key, problem.value)));
             continue;
         }
         const int line = lines.take(problem.key, problem.value);

@@ -40,7 +40,7 @@ std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
         return detectLanguageFile();
     }
     spdlog::info("User provided language file path detected, overwriting automatic language detection. {}",
-                 cutForLog(settings.GetValue(kGeneral, "langFilePath", "")));
+                 cutForLog(configuredPathText(settings, "langFilePath", "")));
     return *configured;
 }
 

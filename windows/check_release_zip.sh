@@ -98,7 +98,7 @@ check_contents() {
 }
 
 # One edit of a mistake, in the game folder $1: in `file`, the first `replace`
-# becomes `with` (\n a line end of the file's own), then the file is saved as
+# becomes `with` (in both, \n a line end of the file's own), then the file is saved as
 # `save_as`. Sets edit_line to the line where `with` starts.
 make_edit() {
     local path="$1/$file" text line_end=$'\n'
@@ -106,6 +106,7 @@ make_edit() {
     text=${text%x}
     [[ $text == *$'\r\n'* ]] && line_end=$'\r\n'
     if [ -n "$replace" ]; then
+        replace=${replace//\\n/$line_end}
         [[ $text == *"$replace"* ]] || fail "$file has no $replace"
         local before=${text%%"$replace"*}
         edit_line=$(($(printf %s "$before" | wc -l) + 1))

@@ -172,9 +172,13 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
         {"key code above 255",
          general + kAllBound + "UP=0x100\n",
          {{Severity::Error, 11, "256 is not a key code from 1 to 255, so this line gives UP no key"}}},
-        {"comment after the key code",
-         general + kAllBound + "UP=87 ; W\n",
-         {{Severity::Error, 11, "\"87 ; W\" is not a key code, so this line gives UP no key"}}},
+        {"comment after the key code: read without it, and the key it gives still counts for shared keys",
+         general + kAllBound + "UP=87 ; W\nDOWN=87 ; S\nLEFT=0x78;F9\n",
+         {{Severity::Warning, 11,
+           "\"87 ; W\" has a comment after the key code; Brushwatch reads UP as W (0x57) and ignores the rest"},
+          {Severity::Warning, 12, "\"87 ; S\" has a comment after the key code; Brushwatch reads DOWN as W (0x57)"},
+          {Severity::Error, 12, "W (0x57) gives both UP (line 11) and DOWN (line 12)"},
+          {Severity::Error, 13, "\"0x78;F9\" is not a key code, so this line gives LEFT no key"}}},
         {"a lower-case spelling fails on its own; the upper-case lines below still bind",
          general + "[CONTROLS]\nUp=87\n" + kBindings,
          {{Severity::Error, 4, "Up is not the name of a control, so the line binds no key (did you mean UP?)"}}},
@@ -212,6 +216,17 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
              "[GAMEPAD]\nenabled=1\nSELECT=INPUT_GAME_MENU_ACCEPT\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\n"
              "holdBack=all\nKEEP=INPUT_LOOK_LR\n",
          {}},
+        {"controller actions the game does not have, and a comment after a value",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=1 ; on\nSELECT=INPUT_GAME_MENU_ACEPT\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\n"
+             "holdBack=all\nKEEP=INPUT_LOOK_LR\nKEEP=INPUT_LOOK_UDD\n",
+         {{Severity::Warning, 12,
+           "\"1 ; on\" has a comment after the value; Brushwatch reads enabled as \"1\" and ignores the rest"},
+          {Severity::Warning, 13,
+           "INPUT_GAME_MENU_ACEPT is not one of the game's control actions, so this line does nothing (did you mean "
+           "INPUT_GAME_MENU_ACCEPT?)"},
+          {Severity::Warning, 17, "INPUT_LOOK_UDD is not one of the game's control actions, so this line does "
+                                  "nothing (did you mean INPUT_LOOK_UD?)"}}},
         {"controller action in lower case",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nUP=input_game_menu_up\nMENU=INPUT_FRONTEND_RT\nholdBack=all\n",
          {{Severity::Error, 13, "Invalid controller action in ini for key \"UP\": \"input_game_menu_up\""}}},

@@ -120,12 +120,13 @@ int makeEdit(const GameFolder& folder, const Edit& edit) {
     std::string text = folder.read(edit.file);
     int line = 0;
     if (edit.replace) {
-        const size_t at = text.find(*edit.replace);
+        const std::string lineEnd = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        const std::string replaced = replaceAll(*edit.replace, "\\n", lineEnd);
+        const size_t at = text.find(replaced);
         EXPECT_NE(at, std::string::npos) << edit.file << " has no " << *edit.replace;
         if (at != std::string::npos) {
             line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
-            const std::string lineEnd = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
-            text.replace(at, edit.replace->size(), replaceAll(edit.with, "\\n", lineEnd));
+            text.replace(at, replaced.size(), replaceAll(edit.with, "\\n", lineEnd));
         }
     }
     folder.write(edit.file, savedAs(text, edit.saveAs));
