@@ -1,7 +1,10 @@
 #include "app/main_loop.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
+#include "app/stop_notice.h"
 #include "host/host.h"
 #include "host/native.h"
 #include "input/control_input.h"
@@ -19,6 +22,23 @@ constexpr Native kIsPauseMenuActive{0x535384d6067ba42e, "isPauseMenuActive"};
 // while the controller is switched on, so that without it every frame makes
 // the calls it always made.
 bool pauseMenuActive(const PluginState& state) { return state.padBindings && callNative<bool>(kIsPauseMenuActive); }
+
+bool menuHasKey(const PluginState& state) {
+    return std::ranges::any_of(state.controlBindings,
+                               [](const ControlBinding& binding) { return binding.control == Control::MENU; });
+}
+
+// Without a key for MENU the menu may never open: the log says so at start-up.
+bool reportMenuWithoutKey(const PluginState& state) {
+    if (menuHasKey(state)) {
+        return false;
+    }
+    const bool chord = state.padBindings && state.padBindings->menuPress != 0;
+    spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so {}. "
+                  "Add a line such as MENU=0x78 (F9) to it",
+                  chord ? "only the controller's MENU chord opens the menu" : "the menu cannot be opened");
+    return true;
+}
 
 }  // namespace
 
@@ -41,6 +61,13 @@ void runFrame(PluginState& state) {
 }
 
 void runMainLoop(PluginState& state) {
+    // The player sees why the menu does not open; the frames run as ever meanwhile.
+    for (const StopNotice notice(reportMenuWithoutKey(state), StopNotice::kShownFor, kNoMenuKeyNoticeText);
+         notice.due();) {
+        runFrame(state);
+        notice.draw();
+        scriptWait(0);
+    }
     for (;;) {
         runFrame(state);
         scriptWait(0);

@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "app/scope_guard.h"
 #include "app/stop_notice.h"
+#include "app/version.h"
 #include "host/host.h"
 #include "log/log_text.h"
 #include "state/plugin_state.h"
@@ -56,6 +57,8 @@ void ScriptMain() {
         ScopeGuard logShutdown{[] { shutDownLogging(); }};
         setUpLogging();
         spdlog::info("Brushwatch starting - log initialized");
+        // A line of its own, so that a report quoting the log names the release.
+        spdlog::info("Brushwatch version {}", brushwatchVersion());
         failure = runPlugin();
         spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}",
                          cutForLog(failure.reason));

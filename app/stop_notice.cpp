@@ -10,14 +10,16 @@ constexpr Rgba kNoticeColor{255, 255, 255, 255};
 
 }  // namespace
 
-StopNotice::StopNotice(bool shown, Clock::duration shownFor)
-    : until_(shown ? Clock::now() + shownFor : Clock::time_point::min()) {}
+StopNotice::StopNotice(bool shown, Clock::duration shownFor, const char* text)
+    : until_(shown ? Clock::now() + shownFor : Clock::time_point::min()), text_(text) {}
+
+bool StopNotice::due() const { return Clock::now() < until_; }
 
 void StopNotice::draw() const {
-    if (Clock::now() >= until_) {
+    if (!due()) {
         return;
     }
     setTextScale(0.0f, kNoticeTextScale);
     setTextColor(kNoticeColor);
-    drawText(kNoticeAt, kStopNoticeText);
+    drawText(kNoticeAt, text_);
 }

@@ -24,7 +24,8 @@ namespace {
 std::string languageText(int64_t keys) {
     std::string text = "[GENERAL]\nLOCALE=en\n[LANG]\n";
     for (int64_t i = 0; i < keys; ++i) {
-        text += fmt::format("KEY_{}=Name {}\n", i, i);
+        // Short, so that 80k keys stay below the 1 MiB that Brushwatch and the checker read.
+        text += fmt::format("K{:x}=N\n", i);
     }
     return text;
 }

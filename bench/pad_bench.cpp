@@ -53,7 +53,7 @@ void BM_PadFrame(benchmark::State& bench) {
         openDeepestMenus(withPad);
         openDeepestMenus(*withoutPad);
     }
-    sim::host().world.input.press(sim::padInputOf(gameHash("INPUT_FRONTEND_RB")));
+    sim::host().world.input.press(*sim::padInputOf(gameHash("INPUT_FRONTEND_RB")));
     const double extra = frameNatives(withPad) - frameNatives(*withoutPad);
     sim::host().setRecording(false);
     for (auto _ : bench) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -14,17 +15,58 @@
 #include "config/silent_log.h"
 #include "config/controls_config.h"
 #include "checker/key_names.h"
+#include "config/nearest_name.h"
+#include "config/settings_names.h"
 
 namespace {
 
 constexpr const char* kControls = "CONTROLS";
 
-std::string fixFor(const ControlsProblem& problem) {
-    if (problem.kind == ControlsProblem::Kind::UnknownControl) {
-        return "Use one of these names, in upper case, with CTRL_, ALT_ or SHIFT_ in front if a modifier must be held.";
+constexpr const char* kKeyCodeFix =
+    "Write a virtual-key code from 1 to 255, in decimal (120) or hexadecimal (0x78), with nothing after it; comments "
+    "go on a line of their own.";
+
+// A control name as a player may have meant it: its prefixes in upper case
+// and the nearest control name after them.
+std::optional<std::string> meantKey(std::string_view key) {
+    std::string prefixes;
+    for (bool found = true; found;) {
+        found = false;
+        for (const std::string_view prefix : {"CTRL_", "ALT_", "SHIFT_"}) {
+            if (key.size() > prefix.size() && sameIniName(key.substr(0, prefix.size()), prefix)) {
+                prefixes += prefix;
+                key.remove_prefix(prefix.size());
+                found = true;
+            }
+        }
     }
-    return "Write a virtual-key code from 1 to 255, in decimal (120) or hexadecimal (0x78), with nothing after it; "
-           "comments go on a line of their own.";
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const auto& member : members<Control>()) {
+            all.emplace_back(member.name);
+        }
+        return all;
+    }();
+    const std::optional<std::string_view> control = nearestName(key, names);
+    return control ? std::optional(prefixes + std::string(*control)) : std::nullopt;
+}
+
+Finding unknownControlFinding(const ControlsProblem& problem, int line) {
+    const std::optional<std::string> meant = meantKey(problem.key);
+    return {Severity::Error, line,
+            fmt::format("{} is not the name of a control, so the line binds no key{}", problem.key,
+                        meant ? fmt::format(" (did you mean {}?)", *meant) : ""),
+            "The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT and MENU, in upper case, with CTRL_, ALT_ or "
+            "SHIFT_ in front if a modifier must be held."};
+}
+
+Finding keyValueFinding(const ControlsProblem& problem, int line) {
+    const std::string problemText =
+        problem.keyCode == -1
+            ? fmt::format("\"{}\" is not a key code, so this line gives {} no key", problem.value, problem.key)
+            : fmt::format("{} is not a key code from 1 to 255, so this line gives {} no key", problem.keyCode,
+                          problem.key);
+    return {Severity::Error, line, problemText, kKeyCodeFix};
 }
 
 // Where each line the loader read stands. The loader reads each spelling of a
@@ -95,8 +137,7 @@ struct ControlsFindings {
 // A key name written where a code belongs ("MENU=F9"): the loader reads -1.
 // Says which code was meant, and what the control lost when it was its only key.
 Finding keyNameFinding(const ControlsProblem& problem, int line, uint32_t meant, ControlsFindings& found) {
-    std::string text = fmt::format("{}; \"{}\" is a key name, but Brushwatch reads only key codes", messageOf(problem),
-                                   problem.value);
+    std::string text = fmt::format("\"{}\" is a key name, but Brushwatch reads only key codes", problem.value);
     const std::optional<Control> control = controlNamed(problem.key);
     if (control && !found.bound.contains(*control) && found.unboundSaid.insert(*control).second) {
         text += fmt::format(", so {} has no key and {}", nameOfControl(*control), useOf(*control).without);
@@ -105,17 +146,31 @@ Finding keyNameFinding(const ControlsProblem& problem, int line, uint32_t meant,
             fmt::format("Write {}=0x{:02X} for {}.", problem.key, meant, problem.value)};
 }
 
+// A key code with a comment after it: bound, but the player should know why it was read so.
+Finding commentFinding(const ControlsProblem& problem, int line) {
+    return {Severity::Warning, line,
+            fmt::format("\"{}\" has a comment after the key code; Brushwatch reads {} as {} and ignores the rest",
+                        problem.value, problem.key, describeKey(static_cast<uint32_t>(problem.keyCode))),
+            "Put the comment on a line of its own, starting with ';'."};
+}
+
 void checkProblems(const ControlsReading& reading, EntryLines& lines, ControlsFindings& found) {
+    // A line read without its comment is a binding too, whose line the shared-keys check takes.
+    EntryLines commentLines = lines;
     for (const ControlsProblem& problem : reading.problems) {
         if (problem.kind == ControlsProblem::Kind::UnknownControl) {
-            found.findings.push_back({Severity::Error, lines.first(problem.key), messageOf(problem), fixFor(problem)});
+            found.findings.push_back(unknownControlFinding(problem, lines.first(problem.key)));
+            continue;
+        }
+        if (problem.kind == ControlsProblem::Kind::CommentAfterKeyCode) {
+            found.findings.push_back(commentFinding(problem, commentLines.take(problem.key, problem.value)));
             continue;
         }
         const int line = lines.take(problem.key, problem.value);
         if (const std::optional<uint32_t> meant = keyCodeNamed(problem.value)) {
             found.findings.push_back(keyNameFinding(problem, line, *meant, found));
         } else {
-            found.findings.push_back({Severity::Error, line, messageOf(problem), fixFor(problem)});
+            found.findings.push_back(keyValueFinding(problem, line));
         }
     }
 }
@@ -188,6 +243,24 @@ void checkUnbound(const IniScan& scan, const ControlsFindings& found, std::vecto
     }
 }
 
+// No CONTROLS section: most likely its header is misspelt, and then the
+// finding stands on that header.
+Finding missingControls(const IniScan& scan) {
+    const std::vector<UnknownSettingsName> unknown = unknownSettingsNames(scan);
+    const auto misspelt = std::ranges::find_if(unknown, [](const UnknownSettingsName& name) {
+        return name.kind == UnknownSettingsName::Kind::Section && name.meant == kControls;
+    });
+    if (misspelt != unknown.end()) {
+        return {Severity::Error, misspelt->line,
+                fmt::format("[{}] is not [CONTROLS], so there is no CONTROLS section and Brushwatch stops at "
+                            "start-up",
+                            misspelt->name),
+                "Write [CONTROLS] here."};
+    }
+    return {Severity::Error, 0, "there is no [CONTROLS] section, so Brushwatch stops at start-up",
+            "Add a [CONTROLS] section with at least MENU=0x78 (F9)."};
+}
+
 }  // namespace
 
 std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& scan) {
@@ -196,9 +269,8 @@ std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& s
         // The problems come back as findings; the loader's log lines would only repeat them.
         const SilentLog silent;
         reading = readControls(document);
-    } catch (const ControlsUnreadable& error) {
-        return {{Severity::Error, sectionLine(scan, kControls), error.logged(),
-                 "Brushwatch stops at start-up: add a [CONTROLS] section with at least MENU=0x78 (F9)."}};
+    } catch (const ControlsUnreadable&) {
+        return {missingControls(scan)};
     }
     ControlsFindings found;
     for (const ControlBinding& binding : reading.bindings) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 
 enum class KeptValue { First, Last };
 

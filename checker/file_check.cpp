@@ -1,7 +1,6 @@
 #include "checker/file_check.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <variant>
@@ -10,8 +9,10 @@
 
 #include "config/silent_log.h"
 #include "checker/language_check.h"
+#include "checker/paths_check.h"
 #include "checker/settings_check.h"
 #include "config/ini_file.h"
+#include "platform/narrow_path.h"
 
 namespace fs = std::filesystem;
 
@@ -29,25 +30,19 @@ Finding unreadable(const fs::path& path, std::string_view reason) {
             "Check the path and that the file can be opened."};
 }
 
-// The bytes of the file at `path`, or the finding that says why there are none.
-std::variant<std::string, Finding> readText(const fs::path& path) {
+// The text of the file at `path` as the plug-in parses it, or the finding that says why there is none.
+std::variant<std::string, Finding> readText(const fs::path& path, IniFileLoad& load) {
     std::error_code error;
     if (fs::is_directory(path, error)) {
         return Finding{Severity::Error, 0, "this is a folder, not a file",
                        "Name the files in it, such as Brushwatch/Brushwatch.ini or Brushwatch/Langs/fr.ini."};
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return unreadable(path, "it cannot be opened");
-    }
     std::string text;
-    try {
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure& failure) {
-        return unreadable(path, failure.what());
-    }
-    if (in.bad()) {
-        return unreadable(path, "it cannot be read to its end");
+    // The reader's own warnings about the encoding and NUL bytes become findings below.
+    const SilentLog quiet;
+    load = readIniText(path, text);
+    if (load.status != IniFileStatus::Loaded) {
+        return unreadable(path, load.reason);
     }
     return text;
 }
@@ -72,43 +67,49 @@ std::optional<FileKind> detectKind(const fs::path& path, const IniScan& scan) {
     if (!lang && locale != logLevel) {
         return locale ? FileKind::Language : FileKind::Settings;
     }
-    if (sameIniName(path.filename().string(), "Brushwatch.ini")) {
+    if (sameIniName(narrowPath(path.filename()), "Brushwatch.ini")) {
         return FileKind::Settings;
     }
-    if (sameIniName(path.parent_path().filename().string(), "Langs")) {
+    if (sameIniName(narrowPath(path.parent_path().filename()), "Langs")) {
         return FileKind::Language;
     }
     return std::nullopt;
 }
 
 FileCheck checkFile(const fs::path& path, std::optional<FileKind> forced) {
-    const auto text = readText(path);
+    IniFileLoad load{IniFileStatus::Loaded, {}};
+    const auto text = readText(path, load);
     if (const auto* failure = std::get_if<Finding>(&text)) {
-        return {forced, {*failure}};
+        return {forced, {*failure}, {}};
     }
-    const IniScan scan = scanIni(std::get<std::string>(text));
-    FileCheck check{forced ? forced : detectKind(path, scan), {}};
+    const std::string& content = std::get<std::string>(text);
+    const IniScan scan = scanIni(content);
+    FileCheck check{forced ? forced : detectKind(path, scan), {}, {}};
     if (!check.kind) {
         return check;
     }
     CSimpleIniA document = makeDocument(*check.kind);
-    const IniFileLoad load = [&] {
-        // The loader's own warning about NUL bytes becomes a finding below.
-        const SilentLog quiet;
-        return loadIniFile(document, path);
-    }();
-    if (load.status != IniFileStatus::Loaded) {
-        check.findings.push_back(unreadable(path, load.reason));
+    if (!content.empty() && document.LoadData(content.data(), content.size()) < 0) {
+        check.findings.push_back(unreadable(path, "its contents cannot be parsed"));
         return check;
+    }
+    if (load.fromUtf16) {
+        check.findings.push_back({Severity::Warning, 0,
+                                  "the file is saved as UTF-16 (\"Unicode\" in Notepad); Brushwatch reads it, but "
+                                  "its files should be UTF-8",
+                                  kSaveAsUtf8});
     }
     if (scan.hasNul) {
         check.findings.push_back({Severity::Error, 0,
                                   "the file holds a NUL byte, and Brushwatch ignores everything after it",
                                   "Save the file again as plain UTF-8 text."});
     }
-    std::ranges::move(
-        *check.kind == FileKind::Settings ? checkSettings(document, scan, path) : checkLanguage(document, scan),
-        std::back_inserter(check.findings));
+    if (*check.kind == FileKind::Settings) {
+        std::ranges::move(checkSettings(document, scan, path), std::back_inserter(check.findings));
+        check.languageFile = namedLanguageFile(document, path);
+    } else {
+        std::ranges::move(checkLanguage(document, scan), std::back_inserter(check.findings));
+    }
     std::ranges::stable_sort(check.findings, {}, &Finding::line);
     return check;
 }

@@ -10,13 +10,16 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 
 enum class FileKind { Settings, Language };
 
 struct FileCheck {
     std::optional<FileKind> kind;   // none when neither content nor name tells, and none was forced
     std::vector<Finding> findings;  // ordered by line, whole-file findings first
+    // A settings file's langFilePath, where the plug-in opens it; none for a
+    // language file or settings that name none.
+    std::optional<std::filesystem::path> languageFile;
 };
 
 // The kind `scan` shows: a [LANG] section makes a language file, a [CONTROLS]

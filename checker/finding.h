@@ -22,6 +22,10 @@ struct Finding {
     std::string fix;      // what to change
 };
 
+// The fix for a file saved in another encoding than UTF-8, in the editor that
+// most players have.
+inline constexpr const char* kSaveAsUtf8 = "Save it as UTF-8: in Notepad, File > Save as, Encoding: UTF-8.";
+
 // "file:line: error: problem. fix", with "warning: " or "note: " in place of
 // "error: " for the milder kinds, and without ":line" for a problem of the
 // whole file.

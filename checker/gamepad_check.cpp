@@ -1,11 +1,18 @@
 #include "checker/gamepad_check.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "checker/hold_back_check.h"
 #include "config/gamepad_config.h"
 #include "config/silent_log.h"
+#include "config/trailing_comment.h"
 
 namespace {
 
@@ -23,22 +30,48 @@ const char* fixFor(GamepadProblem::Kind kind) {
         case GamepadProblem::Kind::InvalidHoldBack:
             return "Write all to hold back every action of the game but the KEEP lines, 1 for just the HOLD_BACK "
                    "lines, or 0 for none.";
+        case GamepadProblem::Kind::CommentAfterValue:
+            return "Put the comment on a line of its own, starting with ';'.";
+        case GamepadProblem::Kind::NotAGameAction:
+            return "Correct the spelling: the game's action names are in upper case, as in the shipped "
+                   "Brushwatch.ini.";
     }
     return "";
 }
 
 // The line that `problem` stands on: the first line of its key with its value,
-// else the key's first line, else the section's header.
+// else with its value in a chord, else the key's first line, else the
+// section's header.
 int lineOf(const IniScan& scan, const GamepadProblem& problem) {
     const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGamepad);
     const auto ofKey = [&](const IniEntryLine* entry) { return sameIniName(entry->key, problem.key); };
-    auto found = std::ranges::find_if(entries, [&](const IniEntryLine* entry) {
-        return ofKey(entry) && entry->value.find(problem.value) != std::string::npos;
-    });
-    if (found == entries.end()) {
-        found = std::ranges::find_if(entries, ofKey);
+    const auto tries = {
+        std::function([&](const IniEntryLine* entry) { return ofKey(entry) && entry->value == problem.value; }),
+        std::function([&](const IniEntryLine* entry) {
+            return ofKey(entry) && entry->value.find(problem.value) != std::string::npos;
+        }),
+        std::function(ofKey),
+    };
+    for (const auto& matches : tries) {
+        if (const auto found = std::ranges::find_if(entries, matches); found != entries.end()) {
+            return (*found)->line;
+        }
     }
-    return found == entries.end() ? sectionLine(scan, kGamepad) : (*found)->line;
+    return sectionLine(scan, kGamepad);
+}
+
+// The finding's words: the log's, but plain ones for the warnings.
+std::string problemText(const GamepadProblem& problem) {
+    if (problem.kind == GamepadProblem::Kind::NotAGameAction) {
+        const std::optional<std::string_view> meant = nearestGameAction(problem.value);
+        return fmt::format("{} is not one of the game's control actions, so this line does nothing{}", problem.value,
+                           meant ? fmt::format(" (did you mean {}?)", *meant) : "");
+    }
+    if (problem.kind == GamepadProblem::Kind::CommentAfterValue) {
+        return fmt::format("\"{}\" has a comment after the value; Brushwatch reads {} as \"{}\" and ignores the rest",
+                           problem.value, problem.key, withoutTrailingComment(problem.value).value_or(problem.value));
+    }
+    return messageOf(problem);
 }
 
 }  // namespace
@@ -49,7 +82,8 @@ std::vector<Finding> checkGamepad(const CSimpleIniA& document, const IniScan& sc
     const GamepadReading reading = readGamepad(document);
     std::vector<Finding> findings;
     for (const GamepadProblem& problem : reading.problems) {
-        findings.push_back({Severity::Error, lineOf(scan, problem), messageOf(problem), fixFor(problem.kind)});
+        findings.push_back({isWarning(problem.kind) ? Severity::Warning : Severity::Error, lineOf(scan, problem),
+                            problemText(problem), fixFor(problem.kind)});
     }
     if (reading.pad && reading.pad->menuPress == 0) {
         findings.push_back({Severity::Warning, sectionLine(scan, kGamepad),

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 #include "config/simple_ini.h"
 
 // `document` is the file as the plug-in loads its settings; `scan` the same

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 #include "input/pad_bindings.h"
 #include "config/simple_ini.h"
 

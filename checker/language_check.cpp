@@ -59,11 +59,18 @@ std::optional<size_t> trailingCommentAt(std::string_view value) {
     return std::nullopt;
 }
 
-void checkName(const IniEntryLine& entry, const char* name, std::vector<Finding>& findings) {
-    if (const auto at = invalidUtf8At(entry.value)) {
-        findings.push_back({Severity::Error, entry.line,
-                            fmt::format("the name of {} is not valid UTF-8 (byte {} of the name)", name, *at + 1),
-                            "Save the file as UTF-8."});
+// The first name that is not UTF-8: an editor saved the whole file in
+// another encoding, so one finding says it for all such names.
+struct FirstBrokenName {
+    int line = 0;
+    const char* name = nullptr;
+};
+
+void checkName(const IniEntryLine& entry, const char* name, FirstBrokenName& broken, std::vector<Finding>& findings) {
+    if (invalidUtf8At(entry.value)) {
+        if (broken.name == nullptr) {
+            broken = {entry.line, name};
+        }
     } else if (entry.value.empty()) {
         findings.push_back({Severity::Error, entry.line,
                             fmt::format("the name of {} is empty, so its menu row and map blips show no text", name),
@@ -85,11 +92,12 @@ void checkName(const IniEntryLine& entry, const char* name, std::vector<Finding>
 }
 
 void checkLangEntries(const IniScan& scan, std::vector<Finding>& findings) {
+    FirstBrokenName broken;
     for (const IniEntryLine* entry : entriesOf(scan, kLang)) {
         const LanguageKey key = findLanguageKey(entry->key);
         switch (key.kind) {
             case LanguageKeyKind::Shown:
-                checkName(*entry, key.name, findings);
+                checkName(*entry, key.name, broken, findings);
                 break;
             case LanguageKeyKind::NotTracked:
                 findings.push_back(
@@ -106,6 +114,13 @@ void checkLangEntries(const IniScan& scan, std::vector<Finding>& findings) {
                      "Check the spelling against en.ini, or delete the line."});
                 break;
         }
+    }
+    if (broken.name != nullptr) {
+        findings.push_back({Severity::Error, broken.line,
+                            fmt::format("the file is not UTF-8, so names with letters beyond plain English show "
+                                        "broken characters, the first here: the name of {}",
+                                        broken.name),
+                            kSaveAsUtf8});
     }
 }
 

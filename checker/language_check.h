@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 #include "config/simple_ini.h"
 
 // `document` is the file as the plug-in loads a language file; `scan` the same

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "catalogue/catalogue_tables.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 
 namespace {
 

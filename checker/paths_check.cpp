@@ -30,7 +30,7 @@ int lineOf(const IniScan& scan, std::string_view key) {
 // Where the plug-in stands when it runs: the game folder.
 fs::path gameFolder(const fs::path& settingsPath) {
     const fs::path folder = fs::absolute(settingsPath).parent_path();
-    return sameIniName(folder.filename().string(), "Brushwatch") ? folder.parent_path() : fs::current_path();
+    return sameIniName(narrowPath(folder.filename()), "Brushwatch") ? folder.parent_path() : fs::current_path();
 }
 
 void checkLanguageFile(const CSimpleIniA& document, const IniScan& scan, const fs::path& settingsPath,
@@ -43,7 +43,7 @@ void checkLanguageFile(const CSimpleIniA& document, const IniScan& scan, const f
     CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
     const IniFileLoad load = [&] {
         const SilentLog quiet;
-        return loadIniFile(language, configured->is_absolute() ? *configured : game / *configured);
+        return loadIniFile(language, *namedLanguageFile(document, settingsPath));
     }();
     if (load.status == IniFileStatus::Loaded) {
         return;
@@ -55,7 +55,8 @@ void checkLanguageFile(const CSimpleIniA& document, const IniScan& scan, const f
                                                                               narrowPath(game)))
                                    : load.reason;
     findings.push_back({Severity::Error, lineOf(scan, "langFilePath"),
-                        fmt::format("Failed to load the language file {} ({}), so Brushwatch stops at start-up",
+                        fmt::format("the language file {} that langFilePath names cannot be loaded ({}), so "
+                                    "Brushwatch stops at start-up",
                                     narrowPath(*configured), reason),
                         "Correct langFilePath (a relative path starts in the game folder), or delete the line so "
                         "that the game's language chooses the file."});
@@ -102,4 +103,12 @@ std::vector<Finding> checkConfiguredPaths(const CSimpleIniA& document, const Ini
     checkLanguageFile(document, scan, settingsPath, findings);
     checkStateFile(document, scan, findings);
     return findings;
+}
+
+std::optional<fs::path> namedLanguageFile(const CSimpleIniA& document, const fs::path& settingsPath) {
+    const std::optional<fs::path> configured = configuredLanguageFile(document);
+    if (!configured) {
+        return std::nullopt;
+    }
+    return configured->is_absolute() ? *configured : gameFolder(settingsPath) / *configured;
 }

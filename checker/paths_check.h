@@ -7,10 +7,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "checker/finding.h"
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 #include "config/simple_ini.h"
 
 // `document` is the file at `settingsPath` as the plug-in loads its settings;
@@ -19,3 +20,8 @@
 // folder when the settings stand elsewhere.
 std::vector<Finding> checkConfiguredPaths(const CSimpleIniA& document, const IniScan& scan,
                                           const std::filesystem::path& settingsPath);
+
+// The language file that langFilePath names, where the plug-in opens it (see
+// above); none when the settings name none.
+std::optional<std::filesystem::path> namedLanguageFile(const CSimpleIniA& document,
+                                                       const std::filesystem::path& settingsPath);

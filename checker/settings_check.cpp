@@ -1,7 +1,7 @@
 #include "checker/settings_check.h"
 
 #include <algorithm>
-#include <array>
+#include <string>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -12,13 +12,13 @@
 #include "checker/paths_check.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
-#include "platform/narrow_path.h"
+#include "config/settings_names.h"
 
 namespace {
 
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLogLevel = "logLevel";
-constexpr std::array<std::string_view, 3> kGeneralKeys{kLogLevel, "langFilePath", "stateFilePath"};
+constexpr const char* kLevelNames = "trace, debug, info, warning, error, critical or off";
 
 // The line of `key` in [GENERAL], or of the section's header when the key is not there.
 int generalLine(const IniScan& scan, std::string_view key) {
@@ -28,32 +28,66 @@ int generalLine(const IniScan& scan, std::string_view key) {
     return line == entries.end() ? sectionLine(scan, kGeneral) : (*line)->line;
 }
 
-void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
-                   std::vector<Finding>& findings) {
+void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, std::vector<Finding>& findings) {
     // With several lines the plug-in reads the first.
     const char* value = document.GetValue(kGeneral, kLogLevel, nullptr);
     if (value != nullptr && logLevelFromName(value)) {
         return;
     }
-    findings.push_back({value == nullptr ? Severity::Warning : Severity::Error, generalLine(scan, kLogLevel),
-                        fmt::format("\"logLevel\" in ini file {} is either not present or contains invalid value "
-                                    "\"{}\". Using default Info loglevel.",
-                                    narrowPath(path), value == nullptr ? "" : value),
-                        "Set logLevel under [GENERAL] to one of trace, debug, info, warning, error, critical, off "
-                        "(lower case)."});
+    const int line = generalLine(scan, kLogLevel);
+    if (value == nullptr) {
+        findings.push_back({Severity::Warning, line, "no logLevel under [GENERAL], so Brushwatch logs at level info",
+                            fmt::format("Add a line logLevel=info, or another of {}.", kLevelNames)});
+        return;
+    }
+    // iniNameKey lowers the letter case as the level names have it.
+    const std::string lower = iniNameKey(value);
+    if (lower == "info") {
+        findings.push_back({Severity::Note, line,
+                            fmt::format("logLevel \"{}\" is read as info: level names are lower case, and Brushwatch "
+                                        "uses info for a name it does not know",
+                                        value),
+                            "Write logLevel=info, and the log no longer warns about it at each start."});
+    } else if (logLevelFromName(lower)) {
+        findings.push_back({Severity::Error, line,
+                            fmt::format("logLevel \"{}\" is not written in lower case, so Brushwatch does not know it "
+                                        "and logs at level info",
+                                        value),
+                            fmt::format("Write logLevel={}.", lower)});
+    } else {
+        findings.push_back({Severity::Error, line,
+                            fmt::format("logLevel \"{}\" is not a level name, so Brushwatch logs at level info", value),
+                            fmt::format("Use one of {}, in lower case.", kLevelNames)});
+    }
 }
 
-void checkGeneralKeys(const IniScan& scan, std::vector<Finding>& findings) {
-    for (const IniEntryLine* entry : entriesOf(scan, kGeneral)) {
-        if (std::ranges::any_of(kGeneralKeys, [entry](std::string_view key) { return sameIniName(entry->key, key); })) {
+std::string fixFor(const UnknownSettingsName& unknown) {
+    const bool section = unknown.kind == UnknownSettingsName::Kind::Section;
+    if (unknown.meant) {
+        return section ? fmt::format("Did you mean [{}]? Correct the header.", *unknown.meant)
+                       : fmt::format("Did you mean {}? Correct the spelling.", *unknown.meant);
+    }
+    if (section) {
+        return "The sections are [GENERAL], [CONTROLS] and [GAMEPAD]: correct the header, or delete the section.";
+    }
+    if (sameIniName(unknown.name, "LOCALE")) {
+        return "LOCALE belongs in the language file's [GENERAL] section; delete it here.";
+    }
+    return "The keys are logLevel, langFilePath and stateFilePath: fix the spelling or delete the line.";
+}
+
+void checkNames(const IniScan& scan, std::vector<Finding>& findings) {
+    for (const UnknownSettingsName& unknown : unknownSettingsNames(scan)) {
+        // Without a CONTROLS section, the controls check reports its misspelt header as the error it is.
+        if (unknown.meant == "CONTROLS" && sectionLine(scan, "CONTROLS") == 0) {
             continue;
         }
-        findings.push_back({Severity::Warning, entry->line,
-                            fmt::format("unknown key {} in [GENERAL]; Brushwatch ignores it", entry->key),
-                            sameIniName(entry->key, "LOCALE")
-                                ? "LOCALE belongs in the language file's [GENERAL] section; delete it here."
-                                : "The keys are logLevel, langFilePath and stateFilePath: fix the spelling or delete "
-                                  "the line."});
+        findings.push_back({Severity::Warning, unknown.line,
+                            unknown.kind == UnknownSettingsName::Kind::Section
+                                ? fmt::format("unknown section [{}]; Brushwatch ignores it and every line in it",
+                                              unknown.name)
+                                : fmt::format("unknown key {} in [GENERAL]; Brushwatch ignores it", unknown.name),
+                            fixFor(unknown)});
     }
 }
 
@@ -84,8 +118,8 @@ void checkStatePath(const CSimpleIniA& document, const IniScan& scan, const std:
 std::vector<Finding> checkSettings(const CSimpleIniA& document, const IniScan& scan,
                                    const std::filesystem::path& path) {
     std::vector<Finding> findings;
-    checkLogLevel(document, scan, path, findings);
-    checkGeneralKeys(scan, findings);
+    checkLogLevel(document, scan, findings);
+    checkNames(scan, findings);
     checkStatePath(document, scan, path, findings);
     std::ranges::move(duplicateKeys(scan, kGeneral, KeptValue::First), std::back_inserter(findings));
     std::ranges::move(checkConfiguredPaths(document, scan, path), std::back_inserter(findings));

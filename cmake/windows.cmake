@@ -43,15 +43,19 @@ add_custom_command(OUTPUT ${BW_HOST_IMPORT_LIB}
     COMMENT "Making the ScriptHookRDR2 import library")
 add_custom_target(brushwatch_host_import DEPENDS ${BW_HOST_IMPORT_LIB})
 
-# The version resource goes through windres directly: the project-wide compiler
-# warnings options would otherwise reach it too.
+# The version resources go through windres directly: the project-wide compiler
+# warnings options would otherwise reach them too. Each file's resource is the
+# object made from `rc` into `object`.
+function(bw_version_resource rc object)
+    add_custom_command(OUTPUT ${object}
+        COMMAND ${CMAKE_RC_COMPILER} -O coff -DBW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                -DBW_VERSION_MINOR=${PROJECT_VERSION_MINOR} -DBW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+                -I ${CMAKE_SOURCE_DIR}/windows ${CMAKE_SOURCE_DIR}/windows/${rc} ${object}
+        DEPENDS ${CMAKE_SOURCE_DIR}/windows/${rc} ${CMAKE_SOURCE_DIR}/windows/version.rc
+        COMMENT "Compiling the version resource ${rc}")
+endfunction()
 set(BW_VERSION_OBJECT ${CMAKE_BINARY_DIR}/version.rc.obj)
-add_custom_command(OUTPUT ${BW_VERSION_OBJECT}
-    COMMAND ${CMAKE_RC_COMPILER} -O coff -DBW_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-            -DBW_VERSION_MINOR=${PROJECT_VERSION_MINOR} -DBW_VERSION_PATCH=${PROJECT_VERSION_PATCH}
-            ${CMAKE_SOURCE_DIR}/windows/version.rc ${BW_VERSION_OBJECT}
-    DEPENDS ${CMAKE_SOURCE_DIR}/windows/version.rc
-    COMMENT "Compiling the version resource")
+bw_version_resource(version.rc ${BW_VERSION_OBJECT})
 
 add_library(Brushwatch MODULE windows/dllmain.cpp ${BW_VERSION_OBJECT})
 set_target_properties(Brushwatch PROPERTIES PREFIX "" SUFFIX ".asi")
@@ -65,14 +69,15 @@ bw_reuse_precompiled_headers(Brushwatch)
 
 add_subdirectory(checker)
 
-# The release zip: the plug-in, the shipped Brushwatch folder with the checker
-# in it, and a short README.
+# The release zip: the plug-in, and the shipped Brushwatch folder with the
+# checker, a short README and the changelog in it.
 install(TARGETS Brushwatch LIBRARY DESTINATION . RUNTIME DESTINATION .)
 install(TARGETS brushwatch-check RUNTIME DESTINATION Brushwatch)
 
 # Players open the text files in Windows editors, so they ship with CR LF line
 # ends whatever the checkout has; the plug-in reads either. README.txt gets
-# the version. Editing one of them configures the build again.
+# the version, and the CHANGELOG the .txt that opens it in an editor. Editing
+# one of them configures the build again.
 set(BW_ZIP_TEXT ${CMAKE_BINARY_DIR}/zip-text)
 function(bw_stage_crlf source destination)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
@@ -92,9 +97,10 @@ list(FILTER BW_SHIPPED_FILES EXCLUDE REGEX "(^|/)state\\.ini$")
 foreach(file IN LISTS BW_SHIPPED_FILES)
     bw_stage_crlf(${CMAKE_SOURCE_DIR}/data/${file} ${BW_ZIP_TEXT}/${file})
 endforeach()
-bw_stage_crlf(${CMAKE_SOURCE_DIR}/windows/README.txt ${BW_ZIP_TEXT}/README.txt WITH_VERSION)
+# In the Brushwatch folder, where no other mod's README.txt overwrites it.
+bw_stage_crlf(${CMAKE_SOURCE_DIR}/windows/README.txt ${BW_ZIP_TEXT}/Brushwatch/README.txt WITH_VERSION)
+bw_stage_crlf(${CMAKE_SOURCE_DIR}/CHANGELOG ${BW_ZIP_TEXT}/Brushwatch/CHANGELOG.txt)
 install(DIRECTORY ${BW_ZIP_TEXT}/Brushwatch DESTINATION .)
-install(FILES ${BW_ZIP_TEXT}/README.txt DESTINATION .)
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Brushwatch)
 set(CPACK_PACKAGE_FILE_NAME Brushwatch-${PROJECT_VERSION})

@@ -8,6 +8,7 @@
 
 #include "config/ini_integer.h"
 #include "config/ini_lines.h"
+#include "config/trailing_comment.h"
 #include "log/log_text.h"
 
 namespace {
@@ -59,6 +60,14 @@ std::string controlNames() {
     return names;
 }
 
+bool isKeyCode(int64_t number) { return number >= kLowestKeyCode && number <= kHighestKeyCode; }
+
+// The number before a comment after `value` ("0x78 ; F9"); kNotAKeyCode when there is none.
+int64_t keyCodeBeforeComment(std::string_view value) {
+    const std::optional<std::string_view> before = withoutTrailingComment(value);
+    return before ? parseIniInteger(std::string(*before).c_str(), kNotAKeyCode) : kNotAKeyCode;
+}
+
 ControlsUnreadable unreadable(std::string logged, const char* what) {
     spdlog::critical("{}", logged);
     return ControlsUnreadable(std::move(logged), what);
@@ -87,7 +96,11 @@ std::vector<std::string_view> spellings(const std::vector<IniLine>& lines) {
 }
 
 void report(ControlsReading& reading, ControlsProblem problem) {
-    spdlog::error("{}", messageOf(problem));
+    if (problem.kind == ControlsProblem::Kind::CommentAfterKeyCode) {
+        spdlog::warn("{}", messageOf(problem));
+    } else {
+        spdlog::error("{}", messageOf(problem));
+    }
     reading.problems.push_back(std::move(problem));
 }
 
@@ -102,6 +115,8 @@ std::string messageOf(const ControlsProblem& problem) {
                                cutForLog(problem.key), controlNames());
         case ControlsProblem::Kind::InvalidKeyValue:
             return fmt::format("Invalid Key value in ini for key \"{}\": {}", cutForLog(problem.key), problem.keyCode);
+        case ControlsProblem::Kind::CommentAfterKeyCode:
+            return commentMessage(kSection, problem.key, problem.value);
     }
     return {};
 }
@@ -129,10 +144,14 @@ ControlsReading readControls(const CSimpleIniA& settings) {
                 if (line.key != name) {
                     continue;
                 }
-                const int64_t keyCode = parseIniInteger(line.value, kNotAKeyCode);
-                if (keyCode < kLowestKeyCode || keyCode > kHighestKeyCode) {
-                    report(reading, {ControlsProblem::Kind::InvalidKeyValue, std::string(name), line.value, keyCode});
+                const int64_t asWritten = parseIniInteger(line.value, kNotAKeyCode);
+                const int64_t keyCode = isKeyCode(asWritten) ? asWritten : keyCodeBeforeComment(line.value);
+                if (!isKeyCode(keyCode)) {
+                    report(reading, {ControlsProblem::Kind::InvalidKeyValue, std::string(name), line.value, asWritten});
                     continue;
+                }
+                if (keyCode != asWritten) {
+                    report(reading, {ControlsProblem::Kind::CommentAfterKeyCode, std::string(name), line.value, keyCode});
                 }
                 reading.bindings.push_back(
                     {*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});

@@ -23,11 +23,12 @@ struct ControlsProblem {
     enum class Kind {
         UnknownControl,   // the key, its prefixes taken off, names no control
         InvalidKeyValue,  // the value is no key code from 1 to 255
+        CommentAfterKeyCode,  // a key code with a comment after it: bound, with a warning
     };
     Kind kind;
     std::string key;    // as the lines it stands for spell it
-    std::string value;  // InvalidKeyValue: the value as written
-    int64_t keyCode;    // InvalidKeyValue: the number read from it, -1 when it is none
+    std::string value;  // InvalidKeyValue, CommentAfterKeyCode: the value as written
+    int64_t keyCode;    // the number read from the value, -1 when it is none
 
     friend bool operator==(const ControlsProblem&, const ControlsProblem&) = default;
 };
@@ -67,7 +68,8 @@ private:
 // key names in the document's case-insensitive order; the spellings of one
 // name in the order they first occur, each a name of its own, so that only the
 // lines spelt exactly as a control bind; each spelling's values in file order.
-// Logs each problem as it meets it; logs and throws ControlsUnreadable when the
+// A key code with a comment after it ("0x78 ; F9") binds that code. Logs each
+// problem as it meets it (a comment as a warning); logs and throws ControlsUnreadable when the
 // section is missing or unreadable.
 ControlsReading readControls(const CSimpleIniA& settings);
 

@@ -9,7 +9,10 @@
 #include <spdlog/spdlog.h>
 
 #include "config/ini_lines.h"
+#include "config/nearest_name.h"
+#include "config/trailing_comment.h"
 #include "host/game_hash.h"
+#include "input/game_controls.h"
 #include "log/log_text.h"
 
 namespace {
@@ -49,6 +52,19 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+bool isSwitch(std::string_view value) { return value == "0" || value == "1"; }
+
+bool isHoldBack(std::string_view value) { return isSwitch(value) || sameName(value, kAllButKept); }
+
+// Whether `value` is an action name, or with `chord` a MENU chord of one or two.
+bool namesActions(std::string_view value, bool chord) {
+    const size_t join = chord ? value.find(kChordJoin) : std::string_view::npos;
+    if (join == std::string_view::npos) {
+        return isPadActionName(trimmed(value));
+    }
+    return isPadActionName(trimmed(value.substr(0, join))) && isPadActionName(trimmed(value.substr(join + 1)));
+}
+
 // What holdBack asks for: the HOLD_BACK list (1, the setting of earlier
 // versions, which is also what a file without the key meant), nothing (0), or
 // every action but the KEEP list (all).
@@ -79,7 +95,11 @@ public:
 
 private:
     void report(GamepadProblem problem) {
-        spdlog::error("{}", messageOf(problem));
+        if (isWarning(problem.kind)) {
+            spdlog::warn("{}", messageOf(problem));
+        } else {
+            spdlog::error("{}", messageOf(problem));
+        }
         reading_.problems.push_back(std::move(problem));
     }
 
@@ -89,23 +109,43 @@ private:
         if (value == nullptr) {
             return fallback;
         }
-        if (std::strcmp(value, "0") != 0 && std::strcmp(value, "1") != 0) {
+        const std::string_view read = readable(key, value, isSwitch);
+        if (!isSwitch(read)) {
             report({GamepadProblem::Kind::InvalidSwitch, key, value});
             return fallback;
         }
-        return value[0] == '1';
+        return read == "1";
+    }
+
+    // `value` as written, or without a comment after it when only that reads
+    // as `valid`, with a warning.
+    template <class Valid>
+    std::string_view readable(const char* key, std::string_view value, Valid valid) {
+        if (valid(value)) {
+            return value;
+        }
+        const std::optional<std::string_view> before = withoutTrailingComment(value);
+        if (!before || !valid(*before)) {
+            return value;
+        }
+        report({GamepadProblem::Kind::CommentAfterValue, key, std::string(value)});
+        return *before;
     }
 
     HoldBackSetting holdBackSetting() {
-        const char* value = settings_.GetValue(kSection, kHoldBack, nullptr);
-        if (value != nullptr && sameName(value, kAllButKept)) {
+        const char* written = settings_.GetValue(kSection, kHoldBack, nullptr);
+        if (written == nullptr) {
+            return {};
+        }
+        const std::string_view value = readable(kHoldBack, written, isHoldBack);
+        if (sameName(value, kAllButKept)) {
             return {HoldBack::AllButKept, kKeptAction};
         }
-        if (value != nullptr && std::strcmp(value, "0") == 0) {
+        if (value == "0") {
             return {HoldBack::Listed, nullptr};
         }
-        if (value != nullptr && std::strcmp(value, "1") != 0) {
-            report({GamepadProblem::Kind::InvalidHoldBack, kHoldBack, value});
+        if (value != "1") {
+            report({GamepadProblem::Kind::InvalidHoldBack, kHoldBack, written});
         }
         return {};
     }
@@ -116,6 +156,9 @@ private:
         if (!isPadActionName(name)) {
             report({GamepadProblem::Kind::UnknownAction, key, name});
             return std::nullopt;
+        }
+        if (gameControlNamed(name) == nullptr) {
+            report({GamepadProblem::Kind::NotAGameAction, key, name});
         }
         return gameHash(name);
     }
@@ -144,11 +187,14 @@ private:
             report({GamepadProblem::Kind::UnknownKey, line.key, line.value});
             return;
         }
-        if (control == Control::MENU) {
-            readMenuChord(line.key, line.value, pad);
+        const bool chord = control == Control::MENU;
+        const std::string_view value =
+            readable(line.key, line.value, [chord](std::string_view text) { return namesActions(text, chord); });
+        if (chord) {
+            readMenuChord(line.key, value, pad);
             return;
         }
-        const std::optional<PadAction> read = action(line.key, line.value);
+        const std::optional<PadAction> read = action(line.key, value);
         if (read && control) {
             pad.bindings.push_back({*control, *read});
         } else if (read && holdBack.listKey != nullptr && sameName(line.key, holdBack.listKey)) {
@@ -171,6 +217,21 @@ std::string validKeys() {
 
 }  // namespace
 
+bool isWarning(GamepadProblem::Kind kind) {
+    return kind == GamepadProblem::Kind::CommentAfterValue || kind == GamepadProblem::Kind::NotAGameAction;
+}
+
+std::optional<std::string_view> nearestGameAction(std::string_view name) {
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const GameControl& control : gameControls()) {
+            all.push_back(control.name);
+        }
+        return all;
+    }();
+    return nearestName(name, names);
+}
+
 std::string messageOf(const GamepadProblem& problem) {
     switch (problem.kind) {
         case GamepadProblem::Kind::UnknownKey:
@@ -186,6 +247,16 @@ std::string messageOf(const GamepadProblem& problem) {
         case GamepadProblem::Kind::InvalidHoldBack:
             return fmt::format("Invalid value in ini for key \"{}\" in the GAMEPAD section: \"{}\". Use all, 1 or 0",
                                cutForLog(problem.key), cutForLog(problem.value));
+        case GamepadProblem::Kind::CommentAfterValue:
+            return commentMessage(kSection, problem.key, problem.value);
+        case GamepadProblem::Kind::NotAGameAction: {
+            const std::optional<std::string_view> meant = nearestGameAction(problem.value);
+            return fmt::format("Controller action \"{}\" of key \"{}\" in the GAMEPAD section is not one of the "
+                               "game's actions, so it never fires. {}",
+                               cutForLog(problem.value), cutForLog(problem.key),
+                               meant ? fmt::format("Did you mean {}?", *meant)
+                                     : std::string("Check its spelling against the game's action names"));
+        }
     }
     return {};
 }

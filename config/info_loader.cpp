@@ -54,7 +54,7 @@ std::string displayName(LoadContext& context, const char* name) {
 void warnIfNotUtf8(const LoadContext& context) {
     if (context.firstBrokenName != nullptr) {
         spdlog::warn("Language file {} is not UTF-8 (first at {}), so names show broken characters. Save the file "
-                     "as UTF-8.",
+                     "as UTF-8: in Notepad, File > Save as, Encoding: UTF-8.",
                      context.languagePath, context.firstBrokenName);
     }
 }
@@ -84,11 +84,14 @@ std::unique_ptr<AnimalInfo> makeAnimal(LoadContext& context, AnimalType type) {
     return info;
 }
 
-void loadLanguage(CSimpleIniA& language, const std::filesystem::path& path) {
-    if (loadIniFile(language, path).status != IniFileStatus::Loaded) {
-        spdlog::error("Failed to load the language file {}", pathForLog(path));
-        throw std::runtime_error("Error! Failed to load the language file: " + narrowPath(path));
+// The language file as the options read it: read once, so that what its
+// reading logs is logged once.
+const CSimpleIniA& loadedLanguage(const IniOptions& options) {
+    if (options.language() == nullptr) {
+        spdlog::error("Failed to load the language file {}", pathForLog(options.languageFile()));
+        throw std::runtime_error("Error! Failed to load the language file: " + narrowPath(options.languageFile()));
     }
+    return *options.language();
 }
 
 void loadState(CSimpleIniA& state, const IniOptions& options) {
@@ -117,8 +120,7 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
 }  // namespace
 
 std::vector<std::unique_ptr<IInfo>> loadInfos(const IniOptions& options, IInfoPersister& persister) {
-    CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
-    loadLanguage(language, options.languageFile());
+    const CSimpleIniA& language = loadedLanguage(options);
     CSimpleIniA state = makeStateDocument();
     loadState(state, options);
 

@@ -4,11 +4,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
+#include <optional>
 
 #include <spdlog/spdlog.h>
 
+#include "config/utf16.h"
 #include "platform/file_io.h"
 #include "log/log_text.h"
 
@@ -37,9 +38,44 @@ void reportNulBytes(const fs::path& path, NulBytes nulBytes) {
     }
 }
 
+// Notepad saves a file as UTF-16 when "Unicode" is chosen; the file still
+// reads, but only as long as every tool that touches it takes UTF-16 too.
+void convertUtf16(const fs::path& path, std::string& text, Utf16Order order) {
+    text = utf8FromUtf16(text, order);
+    spdlog::warn("File {} is saved as UTF-16 (\"Unicode\" in Notepad). Brushwatch reads it, but its files should be "
+                 "UTF-8: in Notepad, File > Save as, Encoding: UTF-8.",
+                 pathForLog(path));
+}
+
+// The whole of `file`, or why it cannot be read.
+IniFileLoad readWhole(std::FILE* file, std::string& text) {
+    if (std::fseek(file, 0, SEEK_END) != 0) {
+        return unreadable("its size cannot be found");
+    }
+    const long length = std::ftell(file);
+    if (length < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+        return unreadable("its size cannot be found");
+    }
+    const auto size = static_cast<std::size_t>(length);
+    if (size > kMaxIniFileBytes) {
+        return unreadable("it holds " + std::to_string(size) + " bytes, more than the 1 MiB Brushwatch reads");
+    }
+    try {
+        text.resize(size);
+    } catch (const std::bad_alloc&) {
+        return unreadable("it is too large to hold in memory");
+    }
+    if (std::fread(text.data(), 1, size, file) != size) {
+        text.clear();
+        return unreadable("it cannot be read to its end");
+    }
+    return {IniFileStatus::Loaded, {}};
+}
+
 }  // namespace
 
-IniFileLoad loadIniFile(CSimpleIniA& document, const fs::path& path, NulBytes nulBytes) {
+IniFileLoad readIniText(const fs::path& path, std::string& text, NulBytes nulBytes) {
+    text.clear();
     // Checked before opening: a directory reads as endless, a pipe blocks the open.
     std::error_code statusError;
     const fs::file_status status = fs::status(path, statusError);
@@ -51,37 +87,29 @@ IniFileLoad loadIniFile(CSimpleIniA& document, const fs::path& path, NulBytes nu
     if (!file) {
         return openFailure(path, errno);
     }
-    if (std::fseek(file.get(), 0, SEEK_END) != 0) {
-        return unreadable("its size cannot be found");
+    IniFileLoad read = readWhole(file.get(), text);
+    if (read.status != IniFileStatus::Loaded) {
+        return read;
     }
-    const long length = std::ftell(file.get());
-    if (length < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-        return unreadable("its size cannot be found");
+    if (const std::optional<Utf16Order> order = utf16ByteOrderMark(text)) {
+        convertUtf16(path, text, *order);
+        read.fromUtf16 = true;
     }
-    if (length == 0) {
-        return {IniFileStatus::Loaded, {}};
-    }
-    const auto size = static_cast<std::size_t>(length);
-    if (size > kMaxIniFileBytes) {
-        return unreadable("it holds " + std::to_string(size) + " bytes, more than the 1 MiB Brushwatch reads");
-    }
-    std::unique_ptr<char[]> buffer(new (std::nothrow) char[size + 1]);
-    if (!buffer) {
-        return unreadable("it is too large to hold in memory");
-    }
-    if (std::fread(buffer.get(), 1, size, file.get()) != size) {
-        return unreadable("it cannot be read to its end");
-    }
-    buffer[size] = '\0';
-    char* const end = buffer.get() + size;
-    if (std::find(buffer.get(), end, '\0') != end) {
+    if (text.find('\0') != std::string::npos) {
         reportNulBytes(path, nulBytes);
         if (nulBytes == NulBytes::EndLine) {
-            std::replace(buffer.get(), end, '\0', '\n');
+            std::ranges::replace(text, '\0', '\n');
         }
     }
-    if (document.LoadData(buffer.get(), size) < 0) {
+    return read;
+}
+
+IniFileLoad loadIniFile(CSimpleIniA& document, const fs::path& path, NulBytes nulBytes, std::string* text) {
+    std::string read;
+    std::string& parsed = text != nullptr ? *text : read;
+    const IniFileLoad load = readIniText(path, parsed, nulBytes);
+    if (load.status == IniFileStatus::Loaded && !parsed.empty() && document.LoadData(parsed.data(), parsed.size()) < 0) {
         return unreadable("its contents cannot be parsed");
     }
-    return {IniFileStatus::Loaded, {}};
+    return load;
 }

@@ -1,8 +1,10 @@
 // Loading one INI file into a SimpleIni document, telling a file that is not
-// there from one that is there but cannot be read.
+// there from one that is there but cannot be read. A file saved as UTF-16 is
+// read as the UTF-8 it stands for.
 //
 // IniOptions loads the settings and language files through it, the info loader
-// and the state writer the state file.
+// and the state writer the state file; the checker reads the text that the
+// plug-in parses.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,7 @@ enum class IniFileStatus {
 struct IniFileLoad {
     IniFileStatus status;
     std::string reason;  // why the file did not load, for the log; empty when it did
+    bool fromUtf16 = false;  // the file was saved as UTF-16 and was read converted to UTF-8
 };
 
 // What a NUL byte, which no text editor writes, means in a file.
@@ -36,8 +39,15 @@ enum class NulBytes {
     EndLine,  // each reads as a line end, so a stray byte costs its line at most and no choice after it
 };
 
-// Reads the whole file at `path` in binary mode and parses it into `document`,
-// which keeps its options (a UTF-8 signature switches it to UTF-8). A file of
-// more than kMaxIniFileBytes is Unreadable.
+// Reads the whole file at `path` in binary mode into `text`, as the parser
+// gets it: a file that starts with a UTF-16 byte-order mark converted to UTF-8,
+// NUL bytes as `nulBytes` says. Logs once that UTF-8 is preferred to UTF-16,
+// and once that the file holds NUL bytes. A file of more than
+// kMaxIniFileBytes is Unreadable. `text` is empty unless the file Loaded.
+IniFileLoad readIniText(const std::filesystem::path& path, std::string& text, NulBytes nulBytes = NulBytes::EndText);
+
+// Reads the file at `path` as readIniText does and parses it into `document`,
+// which keeps its options (a UTF-8 signature switches it to UTF-8). The text
+// parsed goes to `text` when one is given.
 IniFileLoad loadIniFile(CSimpleIniA& document, const std::filesystem::path& path,
-                        NulBytes nulBytes = NulBytes::EndText);
+                        NulBytes nulBytes = NulBytes::EndText, std::string* text = nullptr);

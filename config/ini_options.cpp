@@ -6,9 +6,11 @@
 #include <spdlog/spdlog.h>
 
 #include "config/ini_file.h"
+#include "config/ini_scan.h"
 #include "config/language_file.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
+#include "config/settings_names.h"
 #include "log/log_text.h"
 #include "platform/narrow_path.h"
 
@@ -38,7 +40,7 @@ std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
         return detectLanguageFile();
     }
     spdlog::info("User provided language file path detected, overwriting automatic language detection. {}",
-                 cutForLog(settings.GetValue(kGeneral, "langFilePath", "")));
+                 cutForLog(configuredPathText(settings, "langFilePath", "")));
     return *configured;
 }
 
@@ -52,7 +54,8 @@ std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
 
 IniOptions::IniOptions(const std::filesystem::path& settingsPath)
     : settings_(makeSettingsDocument()) {
-    const IniFileLoad settings = loadIniFile(settings_, settingsPath);
+    std::string settingsText;
+    const IniFileLoad settings = loadIniFile(settings_, settingsPath, NulBytes::EndText, &settingsText);
     if (settings.status != IniFileStatus::Loaded) {
         const std::string message = "Failed to load the ini file: " + narrowPath(settingsPath);
         if (settings.status == IniFileStatus::Unreadable) {
@@ -62,6 +65,10 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
         throw std::runtime_error(message);
     }
     applyLogLevel(settings_, settingsPath);
+    unknownNames_ = ::unknownSettingsNames(scanIni(settingsText));
+    for (const UnknownSettingsName& unknown : unknownNames_) {
+        spdlog::warn("{}", messageOf(unknown, settingsPath));
+    }
     languageFile_ = chooseLanguageFile(settings_);
     stateFile_ = chooseStateFile(settings_);
     if (const std::string problem = statePathProblem(stateFile_, settingsPath, languageFile_); !problem.empty()) {
@@ -71,8 +78,8 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
                       pathForLog(stateFile_), problem, pathForLog(settingsPath));
     }
 
-    CSimpleIniA language(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
-    const IniFileLoad languageLoad = loadIniFile(language, languageFile_);
+    auto language = std::make_unique<CSimpleIniA>(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
+    const IniFileLoad languageLoad = loadIniFile(*language, languageFile_);
     if (languageLoad.status != IniFileStatus::Loaded) {
         // Not fatal here: the info loader fails on the same file right after.
         spdlog::error("Failed to load the language file {}", pathForLog(languageFile_));
@@ -81,6 +88,7 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
         }
         return;
     }
-    locale_ = language.GetValue(kGeneral, "LOCALE", "en");
+    locale_ = language->GetValue(kGeneral, "LOCALE", "en");
     spdlog::trace("Using locale {} for collation", cutForLog(locale_));
+    language_ = std::move(language);
 }

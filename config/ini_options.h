@@ -8,8 +8,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "config/settings_names.h"
 #include "config/simple_ini.h"
 
 class IniOptions {
@@ -24,17 +27,24 @@ public:
     // The settings document (multi-key), kept for the controls.
     const CSimpleIniA& settings() const { return settings_; }
     const std::filesystem::path& languageFile() const { return languageFile_; }
+    // The language file as read for the locale, so that the infos' names come
+    // from the same reading; null when it could not be loaded.
+    const CSimpleIniA* language() const { return language_.get(); }
     const std::filesystem::path& stateFile() const { return stateFile_; }
     // False when the state file's path names a file the plug-in reads as
     // something else (statePathProblem): then it is neither read nor written,
     // and the filters live in memory only.
     bool stateFileUsable() const { return stateFileUsable_; }
+    // The settings' sections and GENERAL keys that Brushwatch does not know, as logged.
+    const std::vector<UnknownSettingsName>& unknownSettingsNames() const { return unknownNames_; }
     // Locale name for collation, "en" unless the language file names another.
     const char* locale() const { return locale_.c_str(); }
 
 private:
     CSimpleIniA settings_;
+    std::vector<UnknownSettingsName> unknownNames_;
     std::filesystem::path languageFile_;
+    std::unique_ptr<CSimpleIniA> language_;
     std::filesystem::path stateFile_;
     std::string locale_ = "en";
     bool stateFileUsable_ = true;

@@ -32,8 +32,17 @@ std::filesystem::path folderOf(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::string configuredPathText(const CSimpleIniA& settings, const char* key, const char* fallback) {
+    std::string text = settings.GetValue(kGeneral, key, fallback);
+    // Windows paths are often copied with quotes around them; no path holds a '"'.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
 std::optional<std::filesystem::path> configuredLanguageFile(const CSimpleIniA& settings) {
-    const std::string configured = settings.GetValue(kGeneral, "langFilePath", "");
+    const std::string configured = configuredPathText(settings, "langFilePath", "");
     if (configured.empty()) {
         return std::nullopt;
     }
@@ -41,7 +50,7 @@ std::optional<std::filesystem::path> configuredLanguageFile(const CSimpleIniA& s
 }
 
 std::filesystem::path configuredStateFile(const CSimpleIniA& settings) {
-    return expandEnvironment(pathFromNarrow(settings.GetValue(kGeneral, "stateFilePath", kDefaultStateFile)));
+    return expandEnvironment(pathFromNarrow(configuredPathText(settings, "stateFilePath", kDefaultStateFile)));
 }
 
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,

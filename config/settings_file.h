@@ -16,7 +16,12 @@ inline CSimpleIniA makeSettingsDocument() {
     return CSimpleIniA(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/true, /*a_bMultiLine=*/false);
 }
 
-// The language file that langFilePath names, taken as it is written; none
+// The text of a path in [GENERAL] (`key`, `fallback` when missing), without
+// the quotes around it, if any.
+std::string configuredPathText(const CSimpleIniA& settings, const char* key, const char* fallback);
+
+// The language file that langFilePath names, taken as it is written but for
+// quotes around it; none
 // when it is missing or empty, and the game's language decides.
 std::optional<std::filesystem::path> configuredLanguageFile(const CSimpleIniA& settings);
 

@@ -50,3 +50,38 @@ std::optional<size_t> invalidUtf8At(std::string_view text) {
     }
     return std::nullopt;
 }
+
+void appendUtf8(std::string& text, char32_t codePoint) {
+    const auto byte = [&text](char32_t bits) { text += static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        byte(codePoint);
+    } else if (codePoint < 0x800) {
+        byte(0xC0 | codePoint >> 6);
+        byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        byte(0xE0 | codePoint >> 12);
+        byte(0x80 | (codePoint >> 6 & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    } else {
+        byte(0xF0 | codePoint >> 18);
+        byte(0x80 | (codePoint >> 12 & 0x3F));
+        byte(0x80 | (codePoint >> 6 & 0x3F));
+        byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
+std::string withReplacementCharacters(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const Utf8Decoded decoded = decodeUtf8At(text, at);
+        if (decoded.length == 0) {
+            appendUtf8(shown, kReplacementCharacter);
+            ++at;
+        } else {
+            shown.append(text.substr(at, decoded.length));
+            at += decoded.length;
+        }
+    }
+    return shown;
+}

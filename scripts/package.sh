@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Packs the release zip, build/default/windows/Brushwatch-<version>.zip: the
-# plug-in, the shipped Brushwatch folder and README.txt. It packs
-# the Windows build that the default build cross-compiles and tests, so the
-# zip holds exactly the Brushwatch.asi that passed the tests under Wine; that
-# build is brought up to date first. Run scripts/setup.sh first.
+# plug-in, and the shipped Brushwatch folder with the checker, README.txt and
+# CHANGELOG.txt in it. It packs the Windows build that the default build
+# cross-compiles and tests, so the zip holds exactly the Brushwatch.asi that
+# passed the tests under Wine; that build is brought up to date first. Run
+# scripts/setup.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 windows_build=build/default/windows

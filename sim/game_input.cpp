@@ -118,15 +118,17 @@ std::string_view padButtonNames() {
     return names;
 }
 
-PlayerInput padInputOf(uint32_t action) {
-    if (const GameControl* control = gameControl(action)) {
-        for (const std::string_view name : listItems(control->buttons)) {
-            if (const std::optional<PlayerInput> button = buttonOfMapName(name)) {
-                return *button;
-            }
+std::optional<PlayerInput> padInputOf(uint32_t action) {
+    const GameControl* control = gameControl(action);
+    if (control == nullptr) {
+        return std::nullopt;
+    }
+    for (const std::string_view name : listItems(control->buttons)) {
+        if (const std::optional<PlayerInput> button = buttonOfMapName(name)) {
+            return *button;
         }
     }
-    return {PlayerInput::Kind::Action, action};
+    return PlayerInput{PlayerInput::Kind::Action, action};
 }
 
 void GameInput::keyDown(uint32_t key) { keys_.push_back({key, true, frame_ + 1 + static_cast<uint64_t>(keyDelay)}); }
@@ -179,9 +181,18 @@ void GameInput::disableAll() {
     disabled_.clear();
 }
 
-void GameInput::disable(uint32_t action) { disabled_[action] = true; }
+// The game has no such action to switch, as for a misspelt name.
+void GameInput::disable(uint32_t action) {
+    if (gameControl(action) != nullptr) {
+        disabled_[action] = true;
+    }
+}
 
-void GameInput::enable(uint32_t action) { disabled_[action] = false; }
+void GameInput::enable(uint32_t action) {
+    if (gameControl(action) != nullptr) {
+        disabled_[action] = false;
+    }
+}
 
 bool GameInput::disabled(uint32_t action) const {
     const auto found = disabled_.find(action);

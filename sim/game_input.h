@@ -39,8 +39,9 @@ std::optional<PlayerInput> padButtonNamed(std::string_view name);
 // The names scenarios give the buttons, in a fixed order, joined by ", ".
 std::string_view padButtonNames();
 // How a player gives `action` on the controller: the first button the map
-// binds to it, or the action itself when the map binds it to none.
-PlayerInput padInputOf(uint32_t action);
+// binds to it, or the action itself when the map binds it to none; none for
+// an action the game does not have (a misspelt name), which nothing fires.
+std::optional<PlayerInput> padInputOf(uint32_t action);
 
 // The actions disabled in a frame: every one but `actions`, or just `actions`.
 struct HeldBack {

@@ -63,16 +63,20 @@ PadControls padControlsOf(const CSimpleIniA& settings) {
     if (!pad) {
         return controls;
     }
+    // A misspelt action gives its control nothing to press, as in the game.
     for (const PadBinding& binding : pad->bindings) {
-        controls.try_emplace(nameOf<Control>(toValue(binding.control)),
-                             std::vector<PlayerInput>{padInputOf(binding.action)});
-    }
-    if (pad->menuPress != 0) {
-        std::vector<PlayerInput>& chord = controls[nameOf<Control>(toValue(Control::MENU))];
-        if (pad->menuHold != 0) {
-            chord.push_back(padInputOf(pad->menuHold));
+        if (const std::optional<PlayerInput> input = padInputOf(binding.action)) {
+            controls.try_emplace(nameOf<Control>(toValue(binding.control)), std::vector<PlayerInput>{*input});
         }
-        chord.push_back(padInputOf(pad->menuPress));
+    }
+    const std::optional<PlayerInput> hold = pad->menuHold != 0 ? padInputOf(pad->menuHold) : std::nullopt;
+    const std::optional<PlayerInput> press = padInputOf(pad->menuPress);
+    if (press && (pad->menuHold == 0 || hold)) {
+        std::vector<PlayerInput>& chord = controls[nameOf<Control>(toValue(Control::MENU))];
+        if (hold) {
+            chord.push_back(*hold);
+        }
+        chord.push_back(*press);
     }
     return controls;
 }

@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "config/utf8.h"
 #include "sim/game_settings.h"
 #include "sim/default_scenario.h"
 #include "sim/recorder.h"
@@ -103,7 +104,8 @@ void warnOfMissingGlyphs(const sim::FrameCapture& capture) {
         texts.push_back(mark.blipName);
     }
     for (const std::string_view text : texts) {
-        if (!sim::fontFor(text).complete) {
+        // The screenshot draws undecodable bytes as U+FFFD, which every font has.
+        if (!sim::fontFor(withReplacementCharacters(text)).complete) {
             std::cerr << "warning: no installed font has every glyph of \"" << text
                       << "\", so the screenshot shows boxes in it. Install the Debian package fonts-wqy-zenhei "
                          "(scripts/setup.sh does).\n";

@@ -218,7 +218,8 @@ std::string reportJson(const Report& report) {
         {"log", {{"lines", report.logLines}, {"problems", problems}}},
         {"frames", frames},
     };
-    return document.dump(2) + "\n";
+    // Names from a language file that is not UTF-8 show U+FFFD, as on the screenshot.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace sim

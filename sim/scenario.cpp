@@ -352,8 +352,9 @@ private:
         if (const auto found = pad_->find(input.label); found != pad_->end()) {
             input.inputs = found->second;
         } else if (fromName<Control>(input.label)) {
-            fail(padPlace, fmt::format("the control {} has no action in Brushwatch.ini's GAMEPAD section, or the "
-                                       "section does not switch the controller on",
+            fail(padPlace, fmt::format("the control {} has no action of the game's in Brushwatch.ini's GAMEPAD "
+                                       "section (a misspelt action name fires nothing), or the section does not "
+                                       "switch the controller on",
                                        input.label));
         } else if (const std::optional<PlayerInput> button = padButtonNamed(input.label)) {
             input.inputs = {*button};

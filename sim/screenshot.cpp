@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "config/utf8.h"
 #include "sim/text_font.h"
 
 namespace sim {
@@ -153,12 +154,12 @@ void drawMap(cairo_t* cr, const std::vector<MapMark>& marks) {
             cairo_arc(cr, x, y, 9, 0, 2 * std::numbers::pi);
             cairo_stroke(cr);
             // Names on the right half go to the left of their mark, so they stay on the map.
-            cairo_select_font_face(cr, fontFor(mark.blipName).family.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                                   CAIRO_FONT_WEIGHT_NORMAL);
+            const std::string name = withReplacementCharacters(mark.blipName);
+            cairo_select_font_face(cr, fontFor(name).family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
             cairo_text_extents_t label;
-            cairo_text_extents(cr, mark.blipName.c_str(), &label);
+            cairo_text_extents(cr, name.c_str(), &label);
             cairo_move_to(cr, x > cx ? x - 12 - label.x_advance : x + 12, y + 4);
-            cairo_show_text(cr, mark.blipName.c_str());
+            cairo_show_text(cr, name.c_str());
         }
     }
     cairo_restore(cr);
@@ -194,16 +195,19 @@ void drawSprite(cairo_t* cr, const DrawSprite& sprite) {
     cairo_stroke(cr);
 }
 
+// Text that is not UTF-8 (a language file saved in another encoding) shows
+// U+FFFD where the game's font would show a wrong character.
 void drawText(cairo_t* cr, const DisplayText& text) {
     const double scale = text.scaleY > 0 ? text.scaleY : 0.4;
-    cairo_select_font_face(cr, fontFor(text.text).family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    const std::string shown = withReplacementCharacters(text.text);
+    cairo_select_font_face(cr, fontFor(shown).family.c_str(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, scale * kFontPixelsPerScale);
     cairo_font_extents_t extents;
     cairo_font_extents(cr, &extents);
     // The game places a text by its top left corner; cairo by the baseline.
     cairo_move_to(cr, text.x * kWidth, text.y * kHeight + extents.ascent);
     setColor(cr, text.color);
-    cairo_show_text(cr, text.text.c_str());
+    cairo_show_text(cr, shown.c_str());
 }
 
 }  // namespace

@@ -224,7 +224,7 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
             if (typed.pad) {
                 const auto actions = pad.find(control);
                 if (actions == pad.end()) {
-                    message = fmt::format("{} has no controller action in Brushwatch.ini", control);
+                    message = fmt::format("{} has no controller action of the game's in Brushwatch.ini", control);
                     continue;
                 }
                 sendPadInput(host.world.input, actions->second, KeyAction::Tap);

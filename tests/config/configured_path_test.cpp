@@ -1,12 +1,14 @@
 // Paths as players write them in the settings: UTF-8 text, Windows separators,
-// %NAME% references. The same text must name the same file on both builds.
+// %NAME% references, quotes. The same text must name the same file on both builds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/expand_environment.h"
+#include "config/settings_file.h"
 #include "platform/narrow_path.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
@@ -88,6 +90,34 @@ TEST(ConfiguredPath, NamesTheSameFileOnEveryBuild) {
     }
     // Bytes that are not UTF-8 (a Latin-1 "é") still name a path rather than none.
     EXPECT_FALSE(pathFromNarrow("caf\xE9.ini").empty());
+}
+
+TEST(ConfiguredPath, QuotesAroundAPathAreNotPartOfIt) {
+    struct Case {
+        const char* general;  // the GENERAL section's lines
+        std::optional<std::string> languageFile;
+        std::string stateFile;
+    };
+    const Case cases[]{
+        {"langFilePath=\"Brushwatch\\Langs\\fr.ini\"\nstateFilePath=\"Saves/state.ini\"\n",
+         "Brushwatch/Langs/fr.ini", "Saves/state.ini"},
+        {"langFilePath=\"\"\n", std::nullopt, "Brushwatch/state.ini"},
+        {"langFilePath=\"Langs/fr.ini\nstateFilePath=Saves/\"state\".ini\n", "\"Langs/fr.ini",
+         "Saves/\"state\".ini"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.general);
+        CSimpleIniA settings = makeSettingsDocument();
+        ASSERT_EQ(settings.LoadData(std::string("[GENERAL]\n") + row.general), SI_OK);
+
+        const std::optional<std::filesystem::path> languageFile = configuredLanguageFile(settings);
+
+        EXPECT_EQ(languageFile.has_value(), row.languageFile.has_value());
+        if (languageFile && row.languageFile) {
+            EXPECT_EQ(*languageFile, pathFromNarrow(*row.languageFile));
+        }
+        EXPECT_EQ(configuredStateFile(settings), pathFromNarrow(row.stateFile));
+    }
 }
 
 }  // namespace

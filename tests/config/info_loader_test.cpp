@@ -10,6 +10,7 @@
 #include "config/ini_options.h"
 #include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
+#include "tests/support/text_encodings.h"
 
 namespace {
 
@@ -128,18 +129,29 @@ TEST_F(InfoLoader, DisplayNamesComeFromTheLanguageFile) {
 
 // An editor that saves in Latin-1 or an ANSI code page breaks every accented
 // name. The start warns once for the file, whatever the number of such names,
-// and shows the names as read.
-TEST_F(InfoLoader, LanguageFileNotInUtf8GivesOneWarningNamingTheFile) {
+// and shows the names as read. A file saved as UTF-16 reads as what it says,
+// with one warning too, and so does a stray NUL byte: the file is read once.
+TEST_F(InfoLoader, LanguageFileInAnotherEncodingGivesOneWarningNamingTheFile) {
+    const std::string utf8 = "[LANG]\r\nCA_MAMMAL = Mammif\xC3\xA8res\r\nCA_DEER = Cerf \xC3\xA9laphe\r\nCA_BIRD = Oiseaux\r\n";
     struct Case {
         const char* name;
         std::string language;
         std::string mammalName;
-        size_t warnings;
+        std::string warning;  // the only one; empty for none
     };
     const Case cases[]{
-        {"UTF-8", "[LANG]\r\nCA_MAMMAL = Mammif\xC3\xA8res\r\nCA_BIRD = Oiseaux\r\n", "Mammif\xC3\xA8res", 0},
-        {"Latin-1", "[LANG]\r\nCA_MAMMAL = Mammif\xE8res\r\nCA_DEER = Cerf \xE9laphe\r\nCA_BIRD = Oiseaux\r\n",
-         "Mammif\xE8res", 1},
+        {"UTF-8", utf8, "Mammif\xC3\xA8res", ""},
+        {"Latin-1", savedAsLatin1(utf8), "Mammif\xE8res",
+         "Language file Brushwatch/Langs/fr.ini is not UTF-8 (first at CA_MAMMAL), so names show broken characters. "
+         "Save the file as UTF-8: in Notepad, File > Save as, Encoding: UTF-8."},
+        {"UTF-16, little endian", savedAsUtf16(utf8, Utf16Order::LittleEndian), "Mammif\xC3\xA8res",
+         "File Brushwatch/Langs/fr.ini is saved as UTF-16 (\"Unicode\" in Notepad). Brushwatch reads it, but its "
+         "files should be UTF-8: in Notepad, File > Save as, Encoding: UTF-8."},
+        {"UTF-16, big endian", savedAsUtf16(utf8, Utf16Order::BigEndian), "Mammif\xC3\xA8res",
+         "File Brushwatch/Langs/fr.ini is saved as UTF-16 (\"Unicode\" in Notepad). Brushwatch reads it, but its "
+         "files should be UTF-8: in Notepad, File > Save as, Encoding: UTF-8."},
+        {"a NUL byte", utf8 + std::string(1, '\0') + "CA_BIRD = V\xC3\xB6gel\r\n", "Mammif\xC3\xA8res",
+         "File Brushwatch/Langs/fr.ini contains NUL bytes; everything after the first one is ignored"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -153,13 +165,14 @@ TEST_F(InfoLoader, LanguageFileNotInUtf8GivesOneWarningNamingTheFile) {
         const auto roots = loadInfos(options, writer);
 
         EXPECT_EQ(findInfo(roots, "CA_MAMMAL")->getName(), row.mammalName);
-        const auto lines = log.lines();
-        const auto warnings = std::ranges::count(lines, level::warn, &LogLine::level);
-        EXPECT_EQ(static_cast<size_t>(warnings), row.warnings);
-        if (row.warnings > 0) {
-            EXPECT_TRUE(logged(level::warn, "Language file Brushwatch/Langs/fr.ini is not UTF-8 (first at CA_MAMMAL), so "
-                                            "names show broken characters. Save the file as UTF-8."));
+        EXPECT_EQ(findInfo(roots, "CA_BIRD")->getName(), "Oiseaux");
+        std::vector<std::string> warnings;
+        for (const LogLine& line : log.lines()) {
+            if (line.level == level::warn) {
+                warnings.push_back(line.text);
+            }
         }
+        EXPECT_EQ(warnings, row.warning.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.warning});
     }
 }
 

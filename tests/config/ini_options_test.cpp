@@ -222,6 +222,49 @@ TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
     }
 }
 
+// A misspelt section or GENERAL key is ignored with all it holds; the log
+// says so on its line and names what was most likely meant.
+TEST_F(SettingsFile, UnknownSectionsAndGeneralKeysAreLoggedWithTheNameMeant) {
+    const std::string head = "[GENERAL]\r\nlogLevel = debug\r\n";
+    const std::string controls = "[CONTROLS]\r\nMENU = 0x78\r\n";
+    struct Case {
+        const char* name;
+        std::string settings;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[]{
+        {"known names only", head + controls + "[gamepad]\r\nenabled = 0\r\n", {}},
+        {"a misspelt section", head + controls + "[GAMPAD]\r\nenabled = 1\r\n",
+         {"Unknown section [GAMPAD] on line 5 of Brushwatch/Brushwatch.ini: Brushwatch ignores it and every line in "
+          "it. Did you mean [GAMEPAD]?"}},
+        {"a section like none", head + controls + "[My notes]\r\n",
+         {"Unknown section [My notes] on line 5 of Brushwatch/Brushwatch.ini: Brushwatch ignores it and every line in "
+          "it. The sections are [GENERAL], [CONTROLS] and [GAMEPAD]."}},
+        {"a misspelt key", head + "stateFile = my.ini\r\n" + controls,
+         {"Unknown key stateFile in the GENERAL section, on line 3 of Brushwatch/Brushwatch.ini: Brushwatch ignores "
+          "it. Did you mean stateFilePath?"}},
+        {"LOCALE, which the language file holds", head + "LOCALE = fr\r\n" + controls,
+         {"Unknown key LOCALE in the GENERAL section, on line 3 of Brushwatch/Brushwatch.ini: Brushwatch ignores it. "
+          "LOCALE is read from the language file."}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder rowFolder;
+        rowFolder.write(kSettingsFile, row.settings);
+        log.clear();
+
+        const IniOptions options(kSettingsFile);
+
+        std::vector<std::string> warnings;
+        for (const LogLine& line : log.lines()) {
+            if (line.level == level::warn && line.text.starts_with("Unknown ")) {
+                warnings.push_back(line.text);
+            }
+        }
+        EXPECT_EQ(warnings, row.warnings);
+    }
+}
+
 TEST_F(SettingsFile, MissingLanguageFileEndsTheInfoLoad) {
     writeSettings("langFilePath = Langs/none.ini\r\n");
     IniOptions options(kSettingsFile);

@@ -20,6 +20,7 @@ using testing::StrEq;
 using testing::ThrowsMessage;
 using spdlog::level::err;
 using spdlog::level::trace;
+using spdlog::level::warn;
 
 constexpr const char* kValidNames = "SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU";
 
@@ -44,6 +45,13 @@ ControlBinding bind(Control control, int32_t keyCode, bool ctrl = false, bool al
 ControlsProblem unknown(const char* key) { return {ControlsProblem::Kind::UnknownControl, key, {}, -1}; }
 ControlsProblem invalid(const char* key, const char* value, int64_t keyCode) {
     return {ControlsProblem::Kind::InvalidKeyValue, key, value, keyCode};
+}
+ControlsProblem commented(const char* key, const char* value, int64_t keyCode) {
+    return {ControlsProblem::Kind::CommentAfterKeyCode, key, value, keyCode};
+}
+std::string comment(const char* key, const char* value, const char* read) {
+    return std::string("Comment after the value of key \"") + key + "\" in the CONTROLS section: Brushwatch reads \"" +
+           read + "\" and ignores the rest of \"" + value + "\". Put comments on a line of their own";
 }
 
 struct ControlsCase {
@@ -112,6 +120,23 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
           {err, invalidValue("LEFT", -1)}},
          {invalid("LEFT", "0", 0), invalid("LEFT", "256", 256), invalid("LEFT", "-5", -5), invalid("LEFT", "37a", -1),
           invalid("LEFT", "", -1)}},
+        {"a key code with a comment after it is read without the comment, with a warning",
+         "MENU = 0x78 ; F9\nUP = 38\t# arrow\nDOWN = 40 ; 98 ; numpad\n",
+         {bind(Control::DOWN, 40), bind(Control::MENU, 0x78), bind(Control::UP, 38)},
+         {{warn, comment("DOWN", "40 ; 98 ; numpad", "40")},
+          {warn, comment("MENU", "0x78 ; F9", "0x78")},
+          {warn, comment("UP", "38\t# arrow", "38")}},
+         {commented("DOWN", "40 ; 98 ; numpad", 40), commented("MENU", "0x78 ; F9", 0x78),
+          commented("UP", "38\t# arrow", 38)}},
+        {"what stays invalid without the comment, or has none after a blank, is no key code",
+         "LEFT = 0x78;F9\nLEFT = ; F9\nLEFT = 0 ; none\nLEFT = F9 ; F9\n",
+         {},
+         {{err, invalidValue("LEFT", -1)},
+          {err, invalidValue("LEFT", -1)},
+          {err, invalidValue("LEFT", -1)},
+          {err, invalidValue("LEFT", -1)}},
+         {invalid("LEFT", "0x78;F9", -1), invalid("LEFT", "; F9", -1), invalid("LEFT", "0 ; none", -1),
+          invalid("LEFT", "F9 ; F9", -1)}},
         {"range ends are keys", "RIGHT = 1\nRIGHT = 0xFF\n", {bind(Control::RIGHT, 1), bind(Control::RIGHT, 255)}, {}},
         {"empty section", "", {}, {}},
     };

@@ -16,6 +16,7 @@
 namespace {
 
 using spdlog::level::err;
+using spdlog::level::warn;
 
 PadAction action(const char* name) { return gameHash(name); }
 
@@ -107,6 +108,30 @@ TEST(GamepadConfig, SectionSwitchesTheControllerOnAndBindsActions) {
          "enabled = 1\nholdBack = yes\nHOLD_BACK = INPUT_FRONTEND_LB\n",
          PadBindings{{}, 0, 0, HoldBack::Listed, {action("INPUT_FRONTEND_LB")}},
          {{GamepadProblem::Kind::InvalidHoldBack, "holdBack", "yes"}}},
+        {"a value with a comment after it is read without the comment, with a warning",
+         "enabled = 1 ; on\nholdBack = all # as the game's menus\nKEEP = INPUT_LOOK_LR ; camera\n"
+         "MENU = INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT ; RB + A\n",
+         PadBindings{{}, action("INPUT_FRONTEND_RB"), action("INPUT_FRONTEND_ACCEPT"), HoldBack::AllButKept,
+                     {action("INPUT_LOOK_LR")}},
+         {{GamepadProblem::Kind::CommentAfterValue, "enabled", "1 ; on"},
+          {GamepadProblem::Kind::CommentAfterValue, "holdBack", "all # as the game's menus"},
+          {GamepadProblem::Kind::CommentAfterValue, "KEEP", "INPUT_LOOK_LR ; camera"},
+          {GamepadProblem::Kind::CommentAfterValue, "MENU", "INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT ; RB + A"}}},
+        {"a comment without a blank before it stays part of the value",
+         "enabled = 1\nUP = INPUT_GAME_MENU_UP;up\n",
+         PadBindings{},
+         {{GamepadProblem::Kind::UnknownAction, "UP", "INPUT_GAME_MENU_UP;up"}}},
+        {"an action the game does not have is kept as written, with a warning, in bindings, chords and lists",
+         "enabled = 1\nholdBack = all\nSELECT = INPUT_GAME_MENU_ACEPT\nKEEP = INPUT_LOOK_LRR\n"
+         "MENU = INPUT_FRONTEND_RBB + INPUT_FRONTEND_ACCEPT\n",
+         PadBindings{{{Control::SELECT, action("INPUT_GAME_MENU_ACEPT")}},
+                     action("INPUT_FRONTEND_RBB"),
+                     action("INPUT_FRONTEND_ACCEPT"),
+                     HoldBack::AllButKept,
+                     {action("INPUT_LOOK_LRR")}},
+         {{GamepadProblem::Kind::NotAGameAction, "SELECT", "INPUT_GAME_MENU_ACEPT"},
+          {GamepadProblem::Kind::NotAGameAction, "KEEP", "INPUT_LOOK_LRR"},
+          {GamepadProblem::Kind::NotAGameAction, "MENU", "INPUT_FRONTEND_RBB"}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -122,7 +147,7 @@ TEST(GamepadConfig, SectionSwitchesTheControllerOnAndBindsActions) {
         EXPECT_EQ(reading.problems, row.problems);
         std::vector<LogLine> expectedLog;
         for (const GamepadProblem& problem : row.problems) {
-            expectedLog.push_back({err, messageOf(problem)});
+            expectedLog.push_back({isWarning(problem.kind) ? warn : err, messageOf(problem)});
         }
         EXPECT_EQ(log.lines(), expectedLog);
     }
@@ -136,6 +161,15 @@ TEST(GamepadConfig, ProblemsAreLoggedInWordsThatSayTheFix) {
               "Invalid value in ini for key \"enabled\" in the GAMEPAD section: \"yes\". Use 1 or 0");
     EXPECT_EQ(messageOf({GamepadProblem::Kind::InvalidHoldBack, "holdBack", "yes"}),
               "Invalid value in ini for key \"holdBack\" in the GAMEPAD section: \"yes\". Use all, 1 or 0");
+    EXPECT_EQ(messageOf({GamepadProblem::Kind::NotAGameAction, "SELECT", "INPUT_GAME_MENU_ACEPT"}),
+              "Controller action \"INPUT_GAME_MENU_ACEPT\" of key \"SELECT\" in the GAMEPAD section is not one of "
+              "the game's actions, so it never fires. Did you mean INPUT_GAME_MENU_ACCEPT?");
+    EXPECT_EQ(messageOf({GamepadProblem::Kind::NotAGameAction, "KEEP", "INPUT_NOTHING_OF_THE_SORT_AT_ALL"}),
+              "Controller action \"INPUT_NOTHING_OF_THE_SORT_AT_ALL\" of key \"KEEP\" in the GAMEPAD section is not "
+              "one of the game's actions, so it never fires. Check its spelling against the game's action names");
+    EXPECT_EQ(messageOf({GamepadProblem::Kind::CommentAfterValue, "enabled", "1 ; on"}),
+              "Comment after the value of key \"enabled\" in the GAMEPAD section: Brushwatch reads \"1\" and ignores "
+              "the rest of \"1 ; on\". Put comments on a line of their own");
     EXPECT_EQ(messageOf({GamepadProblem::Kind::UnknownKey, "SELEKT", "X"}),
               "Unknown key SELEKT in the GAMEPAD section of the ini file. Valid keys are: enabled, holdBack, KEEP, "
               "HOLD_BACK, SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU");

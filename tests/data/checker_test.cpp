@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "checker/file_check.h"
 #include "platform/collator.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/test_environment.h"
 
 namespace {
 
@@ -44,12 +46,16 @@ void expectFindings(const FileCheck& check, const std::vector<Expected>& expecte
 }
 
 // A language file naming every catalogue name except `dropped`, with `line2`
-// as its second line and `own` as lines 4 onwards, before the names.
+// as its second line and `own` as lines 4 onwards, before the names; a name
+// that `own` gives is not given again.
 std::string languageFile(const std::string& line2, const char* dropped, const std::vector<std::string>& own) {
     std::string text = "[GENERAL]\n" + line2 + "\n[LANG]\n";
     for (const std::string& line : own) {
         text += line + "\n";
     }
+    const auto ownName = [&own](const std::string& name) {
+        return std::ranges::any_of(own, [&name](const std::string& line) { return line.starts_with(name + "="); });
+    };
     std::vector<std::string> names;
     for (const MainCategory mainCategory : allMainCategories()) {
         names.emplace_back(nameOf<MainCategory>(toValue(mainCategory)));
@@ -61,7 +67,7 @@ std::string languageFile(const std::string& line2, const char* dropped, const st
         names.emplace_back(nameOf<AnimalType>(toValue(entry.first)));
     }
     for (const std::string& name : names) {
-        if (dropped == nullptr || name != dropped) {
+        if ((dropped == nullptr || name != dropped) && !ownName(name)) {
             text += name + "=Name\n";
         }
     }
@@ -99,7 +105,13 @@ TEST(Checker, LanguageFileFindings) {
          "LOCALE=en",
          "AT_DEER",
          {"AT_DEER=Cerf \xE9lan"},
-         {{Severity::Error, 4, "name of AT_DEER is not valid UTF-8 (byte 6 of the name)"}}},
+         {{Severity::Error, 4, "the file is not UTF-8, so names with letters beyond plain English show broken "
+                               "characters, the first here: the name of AT_DEER"}}},
+        {"Latin-1 text in several names, said once",
+         "LOCALE=en",
+         "AT_DEER",
+         {"AT_DEER=Cerf \xE9lan", "AT_BUCK=Cerf m\xE2le"},
+         {{Severity::Error, 4, "the first here: the name of AT_DEER"}}},
         {"comment after the name",
          "LOCALE=en",
          "AT_DEER",
@@ -140,9 +152,8 @@ constexpr const char* kGeneral = "[GENERAL]\nlogLevel=info\n";
 // A key for every control: lines 4 to 10 after kGeneral and the CONTROLS header.
 constexpr const char* kBindings = "MENU=0x78\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n";
 const std::string kAllBound = std::string("[CONTROLS]\n") + kBindings;
-constexpr const char* kValidNames = "Valid values are: SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU";
 
-TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
+TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
     struct Case {
         const char* name;
         std::string text;
@@ -153,26 +164,50 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
         {"every control bound", general + kAllBound, {}},
         {"unknown control name",
          general + kAllBound + "MENUE=0x79\n",
-         {{Severity::Error, 11, std::string("Unkown control instruction in ini file: MENUE. ") + kValidNames}}},
+         {{Severity::Error, 11, "MENUE is not the name of a control, so the line binds no key (did you mean MENU?)"}}},
+        {"unknown control name after a modifier",
+         general + kAllBound + "ctrl_SELCT=0x79\n",
+         {{Severity::Error, 11, "ctrl_SELCT is not the name of a control, so the line binds no key (did you mean "
+                                "CTRL_SELECT?)"}}},
         {"key code above 255",
          general + kAllBound + "UP=0x100\n",
-         {{Severity::Error, 11, "Invalid Key value in ini for key \"UP\": 256"}}},
-        {"comment after the key code",
-         general + kAllBound + "UP=87 ; W\n",
-         {{Severity::Error, 11, "Invalid Key value in ini for key \"UP\": -1"}}},
+         {{Severity::Error, 11, "256 is not a key code from 1 to 255, so this line gives UP no key"}}},
+        {"comment after the key code: read without it, and the key it gives still counts for shared keys",
+         general + kAllBound + "UP=87 ; W\nDOWN=87 ; S\nLEFT=0x78;F9\n",
+         {{Severity::Warning, 11,
+           "\"87 ; W\" has a comment after the key code; Brushwatch reads UP as W (0x57) and ignores the rest"},
+          {Severity::Warning, 12, "\"87 ; S\" has a comment after the key code; Brushwatch reads DOWN as W (0x57)"},
+          {Severity::Error, 12, "W (0x57) gives both UP (line 11) and DOWN (line 12)"},
+          {Severity::Error, 13, "\"0x78;F9\" is not a key code, so this line gives LEFT no key"}}},
         {"a lower-case spelling fails on its own; the upper-case lines below still bind",
          general + "[CONTROLS]\nUp=87\n" + kBindings,
-         {{Severity::Error, 4, std::string("Unkown control instruction in ini file: Up. ") + kValidNames}}},
+         {{Severity::Error, 4, "Up is not the name of a control, so the line binds no key (did you mean UP?)"}}},
         {"no key opens the menu",
          general + "[CONTROLS]\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
          {{Severity::Error, 3, "MENU has no key, so the menu cannot be opened"}}},
-        {"no CONTROLS section", general, {{Severity::Error, 0, "CONTROLS section missing in general ini"}}},
-        {"log level in capitals",
+        {"no CONTROLS section", general, {{Severity::Error, 0, "there is no [CONTROLS] section, so Brushwatch stops"}}},
+        {"CONTROLS misspelt",
+         general + "[CONTROLZ]\n" + kBindings,
+         {{Severity::Error, 3, "[CONTROLZ] is not [CONTROLS], so there is no CONTROLS section and Brushwatch stops"}}},
+        {"GAMEPAD misspelt",
+         general + kAllBound + "[GAMPAD]\nenabled=1\n",
+         {{Severity::Warning, 11, "unknown section [GAMPAD]; Brushwatch ignores it and every line in it"}}},
+        {"GENERAL misspelt",
+         "[GENERALS]\nlogLevel=info\n" + kAllBound,
+         {{Severity::Warning, 0, "no logLevel under [GENERAL]"},
+          {Severity::Warning, 1, "unknown section [GENERALS]; Brushwatch ignores it and every line in it"}}},
+        {"a section of no use", general + kAllBound + "[NOTES]\nmine=1\n",
+         {{Severity::Warning, 11, "unknown section [NOTES]"}}},
+        {"GENERAL key misspelt",
+         general + "langFilPath=Brushwatch/Langs/en.ini\n" + kAllBound,
+         {{Severity::Warning, 3, "unknown key langFilPath in [GENERAL]; Brushwatch ignores it"}}},
+        {"log level Info in capitals",
          "[GENERAL]\nlogLevel=Info\n" + kAllBound,
-         {{Severity::Error, 2,
-           "\"logLevel\" in ini file Brushwatch.ini is either not present or contains invalid value \"Info\". Using "
-           "default Info loglevel."}}},
-        {"no log level", "[GENERAL]\n" + kAllBound, {{Severity::Warning, 1, "invalid value \"\""}}},
+         {{Severity::Note, 2, "logLevel \"Info\" is read as info"}}},
+        {"log level Debug in capitals",
+         "[GENERAL]\nlogLevel=Debug\n" + kAllBound,
+         {{Severity::Error, 2, "logLevel \"Debug\" is not written in lower case, so Brushwatch does not know it"}}},
+        {"no log level", "[GENERAL]\n" + kAllBound, {{Severity::Warning, 1, "no logLevel under [GENERAL]"}}},
         {"LOCALE in the settings",
          general + "LOCALE=fr\n" + kAllBound,
          {{Severity::Warning, 3, "unknown key LOCALE in [GENERAL]"}}},
@@ -181,6 +216,17 @@ TEST(Checker, SettingsFileFindingsInThePluginsOwnWords) {
              "[GAMEPAD]\nenabled=1\nSELECT=INPUT_GAME_MENU_ACCEPT\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\n"
              "holdBack=all\nKEEP=INPUT_LOOK_LR\n",
          {}},
+        {"controller actions the game does not have, and a comment after a value",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=1 ; on\nSELECT=INPUT_GAME_MENU_ACEPT\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\n"
+             "holdBack=all\nKEEP=INPUT_LOOK_LR\nKEEP=INPUT_LOOK_UDD\n",
+         {{Severity::Warning, 12,
+           "\"1 ; on\" has a comment after the value; Brushwatch reads enabled as \"1\" and ignores the rest"},
+          {Severity::Warning, 13,
+           "INPUT_GAME_MENU_ACEPT is not one of the game's control actions, so this line does nothing (did you mean "
+           "INPUT_GAME_MENU_ACCEPT?)"},
+          {Severity::Warning, 17, "INPUT_LOOK_UDD is not one of the game's control actions, so this line does "
+                                  "nothing (did you mean INPUT_LOOK_UD?)"}}},
         {"controller action in lower case",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nUP=input_game_menu_up\nMENU=INPUT_FRONTEND_RT\nholdBack=all\n",
          {{Severity::Error, 13, "Invalid controller action in ini for key \"UP\": \"input_game_menu_up\""}}},
@@ -321,9 +367,9 @@ TEST(Checker, PrintsEachFindingWithFileLineProblemAndFix) {
     runChecker({"Brushwatch.ini"}, out, err);
 
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
-              std::string("Brushwatch.ini:11: error: Unkown control instruction in ini file: MENUE. ") + kValidNames +
-                  ". Use one of these names, in upper case, with CTRL_, ALT_ or SHIFT_ in front if a modifier must "
-                  "be held.");
+              "Brushwatch.ini:11: error: MENUE is not the name of a control, so the line binds no key (did you mean "
+              "MENU?). The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT and MENU, in upper case, with CTRL_, "
+              "ALT_ or SHIFT_ in front if a modifier must be held.");
 }
 
 // The lines the checker prints for `args`, without the summaries.
@@ -334,12 +380,69 @@ std::vector<std::string> printedFindings(const std::vector<std::string>& args) {
     std::vector<std::string> lines;
     std::istringstream printed(out.str() + err.str());
     for (std::string line; std::getline(printed, line);) {
+        // Without ICU (Wine) every LOCALE gets a note, which no row is about.
+        const bool localeNote = !platform::icuAvailable() && line.find(kLocaleNotChecked) != std::string::npos;
         if (line.find(" errors, ") == std::string::npos && line.find(" error, ") == std::string::npos &&
-            !line.ends_with("no problems found")) {
+            !line.ends_with("no problems found") && !localeNote) {
             lines.push_back(line);
         }
     }
     return lines;
+}
+
+// The files the checker reports on for `args`, in order, as the summary
+// lines name them, with '/' between folders on every system.
+std::vector<std::string> checkedFiles(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    runChecker(args, out, err);
+    static const std::regex summary(R"((.*): (no problems found|\d+ errors?, \d+ warnings?, \d+ notes?))");
+    std::vector<std::string> files;
+    std::istringstream printed(out.str());
+    for (std::string line; std::getline(printed, line);) {
+        if (std::smatch match; std::regex_match(line, match, summary)) {
+            std::string file = match[1];
+            std::ranges::replace(file, '\\', '/');
+            files.push_back(file);
+        }
+    }
+    return files;
+}
+
+// What a player runs from a prompt or by a double-click, in a game folder
+// whose name is not ASCII: patterns expanded, and a settings file's language
+// file checked with it, once.
+TEST(Checker, ChecksTheFilesAPlayerMeansWhereverTheGameIs) {
+    const std::string game = "\xD0\x98\xD0\xB3\xD1\x80\xD1\x8B/RDR2";  // Игры/RDR2
+    const std::string settings = game + "/Brushwatch/Brushwatch.ini";
+    const std::string french = game + "/Brushwatch/Langs/fr.ini";
+    const std::string german = game + "/Brushwatch/Langs/de.ini";
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::vector<std::string> checked;  // each printed path ends so
+    };
+    const std::vector<Case> cases{
+        {"a pattern", {game + "/Brushwatch/Langs/*.ini"}, {german, french}},
+        {"a pattern with backslashes", {game + "\\Brushwatch\\Langs\\f?.ini"}, {french}},
+        {"a pattern that matches nothing", {game + "/Brushwatch/Langs/*.txt"}, {game + "/Brushwatch/Langs/*.txt"}},
+        {"the settings, then the language file they name", {settings}, {settings, french}},
+        {"a language file named on the command line too", {french, settings}, {french, settings}},
+        {"no file named, from a double-click", filesBesideChecker(utf8Path(game + "/Brushwatch")), {settings, german, french}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write(utf8Path(settings),
+                     std::string(kGeneral) + "langFilePath=Brushwatch\\Langs\\fr.ini\n" + kAllBound);
+        folder.write(utf8Path(french), languageFile("LOCALE=fr", nullptr, {}));
+        folder.write(utf8Path(german), languageFile("LOCALE=de", nullptr, {}));
+        const std::vector<std::string> checked = checkedFiles(row.args);
+        ASSERT_EQ(checked.size(), row.checked.size()) << (checked.empty() ? "" : checked[0]);
+        for (size_t i = 0; i < checked.size(); ++i) {
+            EXPECT_TRUE(checked[i].ends_with(row.checked[i])) << checked[i];
+        }
+    }
 }
 
 // Mistakes that leave the menu unusable or stop the plug-in at start-up, in a
@@ -362,14 +465,14 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
          "MENU=0x78\nCTRL_SELECT=13\nALT_CANCEL=13\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n", {}},
         {"one control twice on one key", "", std::string(kBindings) + "SELECT=0x0D\n", {}},
         {"a key name for a code", "", "MENU=F9\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
-         {file + ":4: error: Invalid Key value in ini for key \"MENU\": -1; \"F9\" is a key name, but Brushwatch reads "
-                 "only key codes, so MENU has no key and the menu cannot be opened. Write MENU=0x78 for F9."}},
+         {file + ":4: error: \"F9\" is a key name, but Brushwatch reads only key codes, so MENU has no key and the "
+                 "menu cannot be opened. Write MENU=0x78 for F9."}},
         {"a key name beside a code", "", std::string(kBindings) + "UP=Up arrow\n",
-         {file + ":11: error: Invalid Key value in ini for key \"UP\": -1; \"Up arrow\" is a key name, but "
-                 "Brushwatch reads only key codes. Write UP=0x26 for Up arrow."}},
+         {file + ":11: error: \"Up arrow\" is a key name, but Brushwatch reads only key codes. Write UP=0x26 for Up "
+                 "arrow."}},
         {"a language file that is not there", "langFilePath=Brushwatch/Langs/xx.ini\n", kBindings,
-         {file + ":3: error: Failed to load the language file Brushwatch/Langs/xx.ini (there is no such file in the "
-                 "game folder "}},
+         {file + ":3: error: the language file Brushwatch/Langs/xx.ini that langFilePath names cannot be loaded "
+                 "(there is no such file in the game folder "}},
         {"a language file that is there", "langFilePath=Brushwatch\\Langs\\fr.ini\n", kBindings, {}},
         {"an unset variable in the state path", "stateFilePath=%BW_UNSET_FOR_THE_CHECKER%\\state.ini\n", kBindings,
          {file + ":3: warning: %BW_UNSET_FOR_THE_CHECKER% in stateFilePath is not set on this computer, so "
@@ -379,7 +482,7 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         GameFolder folder;
-        folder.write("Brushwatch/Langs/fr.ini", "[GENERAL]\nLOCALE=fr\n");
+        folder.write("Brushwatch/Langs/fr.ini", languageFile("LOCALE=fr", nullptr, {}));
         folder.write(file, "[GENERAL]\nlogLevel=info\n" + row.general + "[CONTROLS]\n" + row.controls);
         const std::vector<std::string> printed = printedFindings({file});
         ASSERT_EQ(printed.size(), row.printed.size()) << (printed.empty() ? "" : printed[0]);

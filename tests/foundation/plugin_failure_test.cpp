@@ -31,10 +31,10 @@ std::vector<uint64_t> frameNatives(const sim::Host& host) {
     return hashes;
 }
 
-bool drewNotice(const sim::Host& host) {
-    return std::ranges::any_of(host.displayList(), [](const sim::DrawCommand& command) {
+bool drewNotice(const sim::Host& host, const char* notice = kStopNoticeText) {
+    return std::ranges::any_of(host.displayList(), [notice](const sim::DrawCommand& command) {
         const auto* text = std::get_if<sim::DisplayText>(&command);
-        return text != nullptr && text->text == kStopNoticeText;
+        return text != nullptr && text->text == notice;
     });
 }
 
@@ -78,6 +78,14 @@ TEST(PluginFailure, ScriptMainLogsWhyItStoppedAndOnlyYieldsAfterwards) {
              game.folder().write(kSettingsFile, "[GENERAL]\r\nlogLevel = debug\r\n");
          },
          nullptr, "[critical] CONTROLS section missing in general ini", "Controls Section missing in ini"},
+        {"a misspelt CONTROLS header, named after the loss of the section",
+         [](SimulatedGame& game) {
+             game.folder().writeMinimalSettings();
+             game.folder().write(kSettingsFile, "[GENERAL]\r\nlogLevel = debug\r\n[CONTROLZ]\r\nMENU = 0x78\r\n");
+         },
+         nullptr,
+         "[error] Section [CONTROLZ] on line 3 of the settings file may be CONTROLS misspelt: write [CONTROLS] there",
+         "Controls Section missing in ini"},
         {"an error inside a frame, logged even at level critical",
          [](SimulatedGame& game) {
              game.folder().writeMinimalSettings();
@@ -120,6 +128,41 @@ TEST(PluginFailure, HostStopStillEndsTheStoppedScript) {
     ASSERT_TRUE(game.runFrames(2));
     game.host().stopScript();
     EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Stopped);
+}
+
+TEST(PluginFailure, NoKeyForMenuIsLoggedAndShownWhileThePluginKeepsRunning) {
+    const char* kNoKey = "[error] No key opens the menu: the CONTROLS section of the settings file gives MENU no "
+                         "valid key, so ";
+    struct Row {
+        const char* name;
+        const char* settings;
+        const char* error;  // the error line's end; null: none and no notice
+    } rows[] = {
+        {"a key name where the code belongs", "[CONTROLS]\r\nMENU = F9\r\nSELECT = 13\r\n",
+         "the menu cannot be opened. Add a line such as MENU=0x78 (F9) to it"},
+        {"no MENU line, and a controller chord",
+         "[CONTROLS]\r\nSELECT = 13\r\n[GAMEPAD]\r\nenabled = 1\r\nMENU = INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\r\n",
+         "only the controller's MENU chord opens the menu. Add a line such as MENU=0x78 (F9) to it"},
+        {"a key code with a comment after it", "[CONTROLS]\r\nMENU = 0x78 ; F9\r\n", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SimulatedGame game;
+        game.folder().writeMinimalSettings();
+        game.folder().write(kSettingsFile, row.settings);
+
+        ASSERT_TRUE(game.runFrames(2)) << game.host().scriptError();
+
+        const std::vector<std::string> log = logMessages(game.folder());
+        const bool logged = std::ranges::any_of(log, [&](const std::string& line) {
+            return row.error != nullptr && line == std::string(kNoKey) + row.error;
+        });
+        EXPECT_EQ(logged, row.error != nullptr);
+        EXPECT_EQ(drewNotice(game.host(), kNoMenuKeyNoticeText), row.error != nullptr);
+        EXPECT_FALSE(drewNotice(game.host()));
+        EXPECT_TRUE(std::ranges::none_of(log, [](const std::string& line) { return line.starts_with("[critical]"); }));
+        EXPECT_EQ(std::ranges::count(frameNatives(game.host()), kGetPlayerIndex), 1) << "the tracker runs as ever";
+    }
 }
 
 TEST(StopNotice, ShowsOnlyAfterAFailedStartAndOnlyForAWhile) {

@@ -8,15 +8,17 @@
 
 namespace {
 
-TEST(ScriptMain, FirstLogLineAnnouncesTheStart) {
+TEST(ScriptMain, FirstLogLinesAnnounceTheStartAndTheVersion) {
     SimulatedGame game;
     game.folder().writeMinimalSettings();
     ASSERT_TRUE(game.runFrames(1));
     const auto lines = game.folder().logLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_TRUE(std::regex_match(
-        lines.front(), std::regex(R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] \[info\] Brushwatch starting - log initialized)")))
-        << lines.front();
+    ASSERT_GE(lines.size(), 2u);
+    const std::string stamp = R"(\[\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\] )";
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex(stamp + R"(\[info\] Brushwatch starting - log initialized)")))
+        << lines[0];
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(stamp + R"(\[info\] Brushwatch version \d+\.\d+\.\d+)")))
+        << lines[1];
 }
 
 TEST(ScriptMain, YieldsOncePerFrame) {

@@ -1,6 +1,7 @@
 // The screenshot shows what the plug-in drew, where it drew it.
 #include <gtest/gtest.h>
 
+#include "sim/report_writer.h"
 #include "sim/screenshot.h"
 #include "sim/text_font.h"
 #include "tests/support/game_folder.h"
@@ -84,6 +85,21 @@ TEST(Screenshot, AsianNamesAreDrawnWithGlyphsNotBoxes) {
         EXPECT_NE(name, empty);
         EXPECT_NE(name, rowPixels(row.other));
     }
+}
+
+// A language file saved in another encoding than UTF-8 gives names that are
+// not UTF-8: the simulator draws and reports each undecodable byte as U+FFFD,
+// as the game draws a character it cannot decode, instead of stopping.
+TEST(Screenshot, ANameThatIsNotUtf8IsDrawnAndReportedWithReplacementCharacters) {
+    const std::string latin1 = "Mammif\xE8res";
+    const std::string replaced = "Mammif\xEF\xBF\xBDres";
+
+    EXPECT_EQ(rowPixels(latin1), rowPixels(replaced));
+    const std::vector<sim::MapMark> map{{.x = 10, .y = 20, .hasBlip = true, .blipName = latin1, .blipQuality = 2}};
+    EXPECT_NO_THROW(sim::renderScreen({}, map));
+    sim::Report report;
+    report.menuChanges.push_back({1, {"BRUSHWATCH", latin1}});
+    EXPECT_NE(sim::reportJson(report).find(replaced), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// brushwatch-check: checks Brushwatch settings and language files the way the
-// plug-in reads them and prints each problem with its line and a fix. See
-// command_line.h for the usage and the exit codes.
+// brushwatch-check on Linux: checks Brushwatch settings and language files
+// the way the plug-in reads them and prints each problem with its line and a
+// fix. See command_line.h for the usage and the exit codes.
 #include <exception>
 #include <iostream>
 #include <string>

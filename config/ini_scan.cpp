@@ -1,4 +1,4 @@
-#include "checker/ini_scan.h"
+#include "config/ini_scan.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 // The lines of an INI file with their line numbers, which SimpleIni does not
 // keep. The checker reads the file through the plug-in's own loader for what
-// the plug-in sees, and through this scan for where each entry stands.
+// the plug-in sees, and through this scan for where each entry stands; the
+// plug-in scans its settings to say where a name it does not know stands.
 //
 // The scan reads lines the way SimpleIni does for the plug-in's documents:
 // leading blanks skipped, ';' or '#' first makes a comment, "[name]" opens a

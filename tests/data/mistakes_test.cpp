@@ -1,0 +1,229 @@
+// Every mistake of tests/data/mistakes.txt made in the shipped files of a game
+// folder: the checker prints the line the table gives, and the plug-in, started
+// in that folder, logs the table's line and logs no warning or error twice.
+//
+// With BW_MISTAKES_TABLE set to a file name, the lines found are written there
+// as a Markdown table: mistake | checker | log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/version.h"
+#include "checker/command_line.h"
+#include "config/language_file.h"
+#include "tests/support/simulated_game.h"
+#include "tests/support/text_encodings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Edit {
+    std::string file;
+    std::optional<std::string> replace;
+    std::string with;
+    std::string saveAs;  // empty: UTF-8
+};
+
+struct Mistake {
+    std::string name;
+    std::vector<Edit> edits;
+    std::optional<std::string> check;
+    std::string checker;  // "none" when only the log sees it
+    std::string log;      // "none" when only the checker sees it
+};
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<Mistake> readMistakes() {
+    const fs::path table = fs::path(BW_SOURCE_DIR) / "tests" / "data" / "mistakes.txt";
+    std::ifstream in(table, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot read " << table.string();
+    std::vector<Mistake> mistakes;
+    std::optional<Mistake> current;
+    const auto finish = [&] {
+        if (current) {
+            mistakes.push_back(std::move(*current));
+            current.reset();
+        }
+    };
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            finish();
+            continue;
+        }
+        if (line.starts_with('#')) {
+            continue;
+        }
+        const size_t colon = line.find(": ");
+        const std::string field = line.substr(0, colon);
+        const std::string value = colon == std::string::npos ? "" : line.substr(colon + 2);
+        if (field == "mistake") {
+            finish();
+            current = Mistake{value, {}, std::nullopt, "", ""};
+        } else if (!current) {
+            ADD_FAILURE() << "a field before the first mistake: " << line;
+        } else if (field == "file") {
+            current->edits.push_back({value, std::nullopt, "", ""});
+        } else if (field == "replace" && !current->edits.empty()) {
+            current->edits.back().replace = value;
+        } else if (field == "with" && !current->edits.empty()) {
+            current->edits.back().with = value;
+        } else if (field == "save as" && !current->edits.empty()) {
+            current->edits.back().saveAs = value;
+        } else if (field == "check") {
+            current->check = value;
+        } else if (field == "checker") {
+            current->checker = value;
+        } else if (field == "log") {
+            current->log = value;
+        } else {
+            ADD_FAILURE() << "an unknown field in " << current->name << ": " << line;
+        }
+    }
+    finish();
+    return mistakes;
+}
+
+std::string savedAs(const std::string& text, const std::string& encoding) {
+    if (encoding == "utf-16le") {
+        return savedAsUtf16(text, Utf16Order::LittleEndian);
+    }
+    if (encoding == "utf-16be") {
+        return savedAsUtf16(text, Utf16Order::BigEndian);
+    }
+    if (encoding == "latin-1") {
+        return savedAsLatin1(text);
+    }
+    EXPECT_TRUE(encoding.empty()) << "unknown encoding " << encoding;
+    return text;
+}
+
+// Makes the edit in `folder`; the line where its `with` starts, 0 for an edit of the encoding alone.
+int makeEdit(const GameFolder& folder, const Edit& edit) {
+    std::string text = folder.read(edit.file);
+    int line = 0;
+    if (edit.replace) {
+        const std::string lineEnd = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        const std::string replaced = replaceAll(*edit.replace, "\\n", lineEnd);
+        const size_t at = text.find(replaced);
+        EXPECT_NE(at, std::string::npos) << edit.file << " has no " << *edit.replace;
+        if (at != std::string::npos) {
+            line = static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n')) + 1;
+            text.replace(at, replaced.size(), replaceAll(edit.with, "\\n", lineEnd));
+        }
+    }
+    folder.write(edit.file, savedAs(text, edit.saveAs));
+    return line;
+}
+
+// The game language that chooses the language file `file` (Brushwatch/Langs/<code>.ini), or English.
+int32_t gameLanguageFor(const fs::path& file) {
+    for (int32_t language = 0; language <= 12; ++language) {
+        if (file.parent_path().filename() == "Langs" && file.stem() == languageCode(language)) {
+            return language;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::string> splitBlanks(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+// The log's lines without their time stamps, with '/' for '\', which joins
+// the folders of a path on Windows.
+std::vector<std::string> logMessages(const GameFolder& folder) {
+    std::vector<std::string> messages;
+    for (const std::string& line : folder.logLines()) {
+        messages.push_back(replaceAll(line.substr(std::min(line.find("] ") + 2, line.size())), "\\", "/"));
+    }
+    return messages;
+}
+
+// The first line of `found` that is `expected`, "(not found)" when there is none.
+std::string lineOf(const std::vector<std::string>& found, const std::string& expected) {
+    return std::ranges::find(found, expected) != found.end() ? expected : "(not found)";
+}
+
+TEST(Mistakes, EachGetsItsLineInTheCheckerAndInTheLog) {
+    const std::vector<Mistake> mistakes = readMistakes();
+    ASSERT_FALSE(mistakes.empty());
+    std::ostringstream table;
+    table << "| mistake | checker | log |\n|---|---|---|\n";
+    for (const Mistake& mistake : mistakes) {
+        SCOPED_TRACE(mistake.name);
+        SimulatedGame game;
+        fs::copy(fs::path(BW_DATA_DIR), game.folder().path() / "Brushwatch", fs::copy_options::recursive);
+        int line = 0;
+        for (const Edit& edit : mistake.edits) {
+            line = makeEdit(game.folder(), edit);
+            game.world().gameLanguage = std::max(game.world().gameLanguage, gameLanguageFor(edit.file));
+        }
+        const auto expand = [&](const std::string& text) {
+            return replaceAll(replaceAll(text, "{line}", std::to_string(line)), "{version}", brushwatchVersion());
+        };
+
+        std::string checked = "-";
+        if (mistake.checker != "none") {
+            std::ostringstream out;
+            std::ostringstream err;
+            const std::vector<std::string> args =
+                splitBlanks(mistake.check.value_or(mistake.edits.empty() ? "" : mistake.edits.back().file));
+            runChecker(args, out, err);
+            const std::vector<std::string> printed = lines(replaceAll(out.str() + err.str(), "\\", "/"));
+            checked = lineOf(printed, expand(mistake.checker));
+            EXPECT_EQ(checked, expand(mistake.checker)) << out.str() << err.str();
+        }
+
+        ASSERT_TRUE(game.runFrames(2));
+        const std::vector<std::string> log = logMessages(game.folder());
+        std::string logged = "-";
+        if (mistake.log != "none") {
+            logged = lineOf(log, expand(mistake.log));
+            EXPECT_EQ(logged, expand(mistake.log));
+        }
+        std::map<std::string, int> problems;
+        for (const std::string& message : log) {
+            if (message.starts_with("[warning]") || message.starts_with("[error]")) {
+                EXPECT_EQ(++problems[message], 1) << "logged twice: " << message;
+            }
+        }
+        table << "| " << mistake.name << " | " << checked << " | " << logged << " |\n";
+    }
+    if (const char* report = std::getenv("BW_MISTAKES_TABLE")) {
+        std::ofstream(report, std::ios::binary) << table.str();
+    }
+}
+
+}  // namespace
