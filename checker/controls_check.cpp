@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr const char* kControls = "CONTROLS";
 
 constexpr const char* kKeyCodeFix =
     "Write a virtual-key code from 1 to 255, in decimal (120) or hexadecimal (0x78), with nothing after it; comments "

@@ -11,12 +11,12 @@
 
 #include "checker/hold_back_check.h"
 #include "config/gamepad_config.h"
+#include "config/settings_sections.h"
 #include "config/silent_log.h"
 #include "config/trailing_comment.h"
 
 namespace {
 
-constexpr const char* kGamepad = "GAMEPAD";
 
 const char* fixFor(GamepadProblem::Kind kind) {
     switch (kind) {

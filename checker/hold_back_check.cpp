@@ -10,12 +10,12 @@
 #include <fmt/format.h>
 
 #include "config/controls_config.h"
+#include "config/settings_sections.h"
 #include "config/silent_log.h"
 #include "input/game_controls.h"
 
 namespace {
 
-constexpr const char* kGamepad = "GAMEPAD";
 constexpr std::string_view kKeep = "KEEP";
 constexpr std::string_view kHoldBackList = "HOLD_BACK";
 constexpr std::string_view kHoldBack = "holdBack";

@@ -11,11 +11,11 @@
 #include "checker/duplicate_keys.h"
 #include "checker/language_keys.h"
 #include "checker/locale_name.h"
+#include "config/settings_sections.h"
 #include "config/utf8.h"
 
 namespace {
 
-constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLang = "LANG";
 constexpr const char* kLocale = "LOCALE";
 
@@ -46,13 +46,13 @@ void checkLocale(const CSimpleIniA& document, const IniScan& scan, std::vector<F
     }
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
 
 // Where a "; comment" or "# comment" after the name starts, if anywhere: the
 // plug-in shows everything after the '=', so it would show the comment too.
 std::optional<size_t> trailingCommentAt(std::string_view value) {
     for (size_t at = 1; at < value.size(); ++at) {
-        if ((value[at] == ';' || value[at] == '#') && isBlank(value[at - 1])) {
+        if ((value[at] == ';' || value[at] == '#') && isSpaceOrTab(value[at - 1])) {
             return at;
         }
     }

@@ -9,6 +9,7 @@
 
 #include "config/ini_file.h"
 #include "config/settings_file.h"
+#include "config/settings_sections.h"
 #include "config/silent_log.h"
 #include "platform/environment.h"
 #include "platform/narrow_path.h"
@@ -17,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kGeneral = "GENERAL";
 
 // The line the plug-in reads `key` from: with several, the first.
 int lineOf(const IniScan& scan, std::string_view key) {

@@ -13,10 +13,10 @@
 #include "config/log_level.h"
 #include "config/settings_file.h"
 #include "config/settings_names.h"
+#include "config/settings_sections.h"
 
 namespace {
 
-constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kLogLevel = "logLevel";
 constexpr const char* kLevelNames = "trace, debug, info, warning, error, critical or off";
 

@@ -8,12 +8,12 @@
 
 #include "config/ini_integer.h"
 #include "config/ini_lines.h"
+#include "config/settings_sections.h"
 #include "config/trailing_comment.h"
 #include "log/log_text.h"
 
 namespace {
 
-constexpr const char* kSection = "CONTROLS";
 constexpr int64_t kLowestKeyCode = 1;
 constexpr int64_t kHighestKeyCode = 255;
 // What a value that is not a number reads as, and is reported as.
@@ -75,10 +75,10 @@ ControlsUnreadable unreadable(std::string logged, const char* what) {
 
 // Every line of `key` whatever its letter case, in file order.
 std::vector<IniLine> linesOf(const CSimpleIniA& settings, const char* key) {
-    std::vector<IniLine> lines = linesOfKey(settings, kSection, key);
+    std::vector<IniLine> lines = linesOfKey(settings, kControls, key);
     if (lines.empty()) {
         throw unreadable(
-            fmt::format("Unable to retrieve items of key {} in section {} of the general ini", cutForLog(key), kSection),
+            fmt::format("Unable to retrieve items of key {} in section {} of the general ini", cutForLog(key), kControls),
             "Unable to read values from ini");
     }
     return lines;
@@ -116,7 +116,7 @@ std::string messageOf(const ControlsProblem& problem) {
         case ControlsProblem::Kind::InvalidKeyValue:
             return fmt::format("Invalid Key value in ini for key \"{}\": {}", cutForLog(problem.key), problem.keyCode);
         case ControlsProblem::Kind::CommentAfterKeyCode:
-            return commentMessage(kSection, problem.key, problem.value);
+            return commentMessage(kControls, problem.key, problem.value);
     }
     return {};
 }
@@ -125,8 +125,8 @@ ControlsReading readControls(const CSimpleIniA& settings) {
     // The document keeps its keys sorted case-insensitively, one entry per
     // name whatever its letter case.
     CSimpleIniA::TNamesDepend keys;
-    if (!settings.GetAllKeys(kSection, keys)) {
-        throw unreadable(fmt::format("{} section missing in general ini", kSection), "Controls Section missing in ini");
+    if (!settings.GetAllKeys(kControls, keys)) {
+        throw unreadable(fmt::format("{} section missing in general ini", kControls), "Controls Section missing in ini");
     }
     ControlsReading reading;
     for (const CSimpleIniA::Entry& key : keys) {

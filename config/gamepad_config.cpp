@@ -10,6 +10,7 @@
 
 #include "config/ini_lines.h"
 #include "config/nearest_name.h"
+#include "config/settings_sections.h"
 #include "config/trailing_comment.h"
 #include "host/game_hash.h"
 #include "input/game_controls.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kSection = "GAMEPAD";
 constexpr const char* kEnabled = "enabled";
 constexpr const char* kHoldBack = "holdBack";
 constexpr const char* kHeldBackAction = "HOLD_BACK";
@@ -86,7 +86,7 @@ public:
         pad.holdBack = holdBack.mode;
         // Letter case does not matter here, and every line counts, whatever
         // the spelling of its key.
-        for (const IniLine& line : sectionLines(settings_, kSection)) {
+        for (const IniLine& line : sectionLines(settings_, kGamepad)) {
             readLine(line, holdBack, pad);
         }
         reading_.pad = std::move(pad);
@@ -105,7 +105,7 @@ private:
 
     // A 0 or 1 setting; `fallback` when it is missing or has another value.
     bool switchOn(const char* key, bool fallback) {
-        const char* value = settings_.GetValue(kSection, key, nullptr);
+        const char* value = settings_.GetValue(kGamepad, key, nullptr);
         if (value == nullptr) {
             return fallback;
         }
@@ -133,7 +133,7 @@ private:
     }
 
     HoldBackSetting holdBackSetting() {
-        const char* written = settings_.GetValue(kSection, kHoldBack, nullptr);
+        const char* written = settings_.GetValue(kGamepad, kHoldBack, nullptr);
         if (written == nullptr) {
             return {};
         }
@@ -248,7 +248,7 @@ std::string messageOf(const GamepadProblem& problem) {
             return fmt::format("Invalid value in ini for key \"{}\" in the GAMEPAD section: \"{}\". Use all, 1 or 0",
                                cutForLog(problem.key), cutForLog(problem.value));
         case GamepadProblem::Kind::CommentAfterValue:
-            return commentMessage(kSection, problem.key, problem.value);
+            return commentMessage(kGamepad, problem.key, problem.value);
         case GamepadProblem::Kind::NotAGameAction: {
             const std::optional<std::string_view> meant = nearestGameAction(problem.value);
             return fmt::format("Controller action \"{}\" of key \"{}\" in the GAMEPAD section is not one of the "

@@ -11,12 +11,12 @@
 #include "config/log_level.h"
 #include "config/settings_file.h"
 #include "config/settings_names.h"
+#include "config/settings_sections.h"
 #include "log/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {
 
-constexpr const char* kGeneral = "GENERAL";
 
 void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& settingsPath) {
     const std::string value = settings.GetValue(kGeneral, "logLevel", "");

@@ -4,11 +4,11 @@
 
 #include "config/log_file.h"
 #include "config/expand_environment.h"
+#include "config/settings_sections.h"
 #include "platform/narrow_path.h"
 
 namespace {
 
-constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kDefaultStateFile = "Brushwatch/state.ini";
 
 // Two paths that name one existing file or folder, whatever their spelling or links.

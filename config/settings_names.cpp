@@ -38,7 +38,7 @@ std::vector<UnknownSettingsName> unknownSettingsNames(const IniScan& scan) {
                                nearestName(header.name, kSettingsSections)});
         }
     }
-    for (const IniEntryLine* entry : entriesOf(scan, "GENERAL")) {
+    for (const IniEntryLine* entry : entriesOf(scan, kGeneral)) {
         if (!isKnown(entry->key, kGeneralKeys)) {
             unknown.push_back({UnknownSettingsName::Kind::GeneralKey, entry->key, entry->line,
                                nearestName(entry->key, kGeneralKeys)});

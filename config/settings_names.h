@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "config/ini_scan.h"
+#include "config/settings_sections.h"
 
 // The sections Brushwatch reads from its settings file.
-inline constexpr std::array<std::string_view, 3> kSettingsSections{"GENERAL", "CONTROLS", "GAMEPAD"};
+inline constexpr std::array<std::string_view, 3> kSettingsSections{kGeneral, kControls, kGamepad};
 // The keys of its GENERAL section.
 inline constexpr std::array<std::string_view, 3> kGeneralKeys{"logLevel", "langFilePath", "stateFilePath"};
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "platform/share_all_windows.h"
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // Tries of an open that meets another process's replace, and the pause between them.
 constexpr int kOpenAttempts = 5;
 constexpr DWORD kOpenPauseMs = 2;

@@ -1,5 +1,6 @@
 #include "platform/link_target.h"
 #include "platform/narrow_path.h"
+#include "platform/share_all_windows.h"
 
 #include <windows.h>
 
@@ -15,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }

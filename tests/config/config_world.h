@@ -27,9 +27,6 @@
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
 
-inline constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
-inline constexpr const char* kStateFile = "Brushwatch/state.ini";
-inline constexpr const char* kEnglishFile = "Brushwatch/Langs/en.ini";
 
 inline constexpr const char* kTraceLevel = "logLevel = trace\r\n";
 

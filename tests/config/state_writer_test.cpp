@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace level = spdlog::level;
 
-constexpr const char* kAnimalKey = "3903658031";
+constexpr const char* kDeerKey = "3903658031";
 constexpr const char* kWriteError =
     "Unable to write to file Brushwatch/state.ini! Check your file priviliges or configure a different output file.";
 
@@ -48,11 +48,11 @@ TEST_F(StateWriter, RotationRewritesOnlyTheChangedLines) {
     start();
     const std::string before = folder.read(kStateFile);
 
-    rotate(kAnimalKey);
+    rotate(kDeerKey);
 
     std::string expected = before;
-    const std::string line = std::string("\r\n") + kAnimalKey + " = 4\r\n";
-    expected.replace(expected.find(line), line.size(), std::string("\r\n") + kAnimalKey + " = 5\r\n");
+    const std::string line = std::string("\r\n") + kDeerKey + " = 4\r\n";
+    expected.replace(expected.find(line), line.size(), std::string("\r\n") + kDeerKey + " = 5\r\n");
     EXPECT_EQ(folder.read(kStateFile), expected);
 }
 
@@ -82,12 +82,12 @@ TEST_F(StateWriter, ReadOnlyStateFileStaysUnchangedAndTheChoiceStaysInMemory) {
     fs::permissions(kStateFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     const std::string before = folder.read(kStateFile);
 
-    rotate(kAnimalKey);
-    rotate(kAnimalKey);
+    rotate(kDeerKey);
+    rotate(kDeerKey);
 
     EXPECT_EQ(countLogged(level::err, kWriteError), 2u);
     EXPECT_EQ(folder.read(kStateFile), before);
-    EXPECT_EQ(info(kAnimalKey).getQualityFilter().value(), 6);
+    EXPECT_EQ(info(kDeerKey).getQualityFilter().value(), 6);
     EXPECT_EQ(brushwatchFolder(), (std::vector<std::string>{"Brushwatch.ini", "Langs", "state.ini", "state.ini.lock"}));
 }
 
@@ -124,13 +124,13 @@ TEST_F(StateWriter, WriteFailingHalfWayLeavesTheOldFileWhole) {
     const std::string before = folder.read(kStateFile);
     fileFaults().writableBytes = 100;
 
-    rotate(kAnimalKey);
+    rotate(kDeerKey);
 
     EXPECT_TRUE(logged(level::err, kWriteError));
     EXPECT_EQ(folder.read(kStateFile), before);
     EXPECT_EQ(brushwatchFolder(), (std::vector<std::string>{"Brushwatch.ini", "Langs", "state.ini", "state.ini.lock"}))
         << "no temporary file is left behind";
-    EXPECT_EQ(info(kAnimalKey).getQualityFilter().value(), 5);
+    EXPECT_EQ(info(kDeerKey).getQualityFilter().value(), 5);
 }
 
 // A power cut must find the old file or the new one whole: the new one is on
@@ -142,7 +142,7 @@ TEST_F(StateWriter, NewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
     fileFaults().recordSteps = true;
     fileFaults().syncFails = true;
 
-    rotate(kAnimalKey);
+    rotate(kDeerKey);
 
     EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"write", "sync file"}));
     EXPECT_EQ(folder.read(kStateFile), before);
@@ -151,10 +151,10 @@ TEST_F(StateWriter, NewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
 
     fileFaults().steps.clear();
     fileFaults().syncFails = false;
-    rotate(kAnimalKey);
+    rotate(kDeerKey);
 
     EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"write", "sync file", "replace state.ini", "sync folder"}));
-    EXPECT_NE(folder.read(kStateFile).find(std::string(kAnimalKey) + " = 6\r\n"), std::string::npos);
+    EXPECT_NE(folder.read(kStateFile).find(std::string(kDeerKey) + " = 6\r\n"), std::string::npos);
 }
 
 // At the script's stop, every change handed over is saved before the writer goes.
@@ -162,7 +162,7 @@ TEST_F(StateWriter, StopSavesEveryChangeStillPending) {
     FilterSnapshot chosen;
     {
         const StartedConfig game = startIn(folder);
-        for (const char* key : {"CA_FISH", kAnimalKey, "CA_FISH", "CA_REPTILE", kAnimalKey}) {
+        for (const char* key : {"CA_FISH", kDeerKey, "CA_FISH", "CA_REPTILE", kDeerKey}) {
             findInfo(game.roots, key)->rotateQuality();
         }
         chosen = snapshotOf(game.roots);

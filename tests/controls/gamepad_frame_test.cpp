@@ -38,7 +38,6 @@ const std::set<uint64_t> kControllerNatives{kDisableAllControlActions, kDisableC
                                             kIsControlPressed,         kIsDisabledControlJustPressed,
                                             kIsDisabledControlPressed};
 
-constexpr uint32_t kF9 = 0x78;
 constexpr uint32_t kArrowDown = 0x28;
 
 const PadAction kLookLr = gameHash("INPUT_LOOK_LR");

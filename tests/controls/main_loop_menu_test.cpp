@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr uint32_t kF9 = 0x78;
 
 // The plug-in's state in a game folder with the minimal settings, driven
 // frame by frame on the test thread.

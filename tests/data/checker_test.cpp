@@ -148,8 +148,8 @@ TEST(Checker, LanguageFileFindings) {
     }
 }
 
-constexpr const char* kGeneral = "[GENERAL]\nlogLevel=info\n";
-// A key for every control: lines 4 to 10 after kGeneral and the CONTROLS header.
+constexpr const char* kGeneralText = "[GENERAL]\nlogLevel=info\n";
+// A key for every control: lines 4 to 10 after kGeneralText and the CONTROLS header.
 constexpr const char* kBindings = "MENU=0x78\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n";
 const std::string kAllBound = std::string("[CONTROLS]\n") + kBindings;
 
@@ -159,7 +159,7 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
         std::string text;
         std::vector<Expected> expected;
     };
-    const std::string general(kGeneral);
+    const std::string general(kGeneralText);
     const std::vector<Case> cases{
         {"every control bound", general + kAllBound, {}},
         {"unknown control name",
@@ -299,7 +299,7 @@ TEST(Checker, StatePathNamingTheSettingsOrALanguageFileIsAnError) {
         GameFolder folder;
         folder.write("Brushwatch/Langs/en.ini", "[GENERAL]\nLOCALE=en\n");
         folder.write("lang.ini", "[GENERAL]\nLOCALE=en\n");
-        folder.write("Brushwatch/Brushwatch.ini", std::string(kGeneral) + row.general + kAllBound);
+        folder.write("Brushwatch/Brushwatch.ini", std::string(kGeneralText) + row.general + kAllBound);
         expectFindings(checkFile("Brushwatch/Brushwatch.ini", FileKind::Settings), row.expected);
     }
 }
@@ -344,7 +344,7 @@ TEST(Checker, ExitCodeSaysErrorsWarningsOrMisuse) {
         {"both kinds forced", {"--lang", "--settings", "clean.ini"}, kExitUsage},
         {"kind not told", {"notes.ini"}, kExitUsage},
     };
-    const std::string general(kGeneral);
+    const std::string general(kGeneralText);
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         GameFolder folder;
@@ -360,7 +360,7 @@ TEST(Checker, ExitCodeSaysErrorsWarningsOrMisuse) {
 
 TEST(Checker, PrintsEachFindingWithFileLineProblemAndFix) {
     GameFolder folder;
-    folder.write("Brushwatch.ini", kGeneral + kAllBound + "MENUE=0x79\n");
+    folder.write("Brushwatch.ini", kGeneralText + kAllBound + "MENUE=0x79\n");
     std::ostringstream out;
     std::ostringstream err;
 
@@ -434,7 +434,7 @@ TEST(Checker, ChecksTheFilesAPlayerMeansWhereverTheGameIs) {
         SCOPED_TRACE(row.name);
         GameFolder folder;
         folder.write(utf8Path(settings),
-                     std::string(kGeneral) + "langFilePath=Brushwatch\\Langs\\fr.ini\n" + kAllBound);
+                     std::string(kGeneralText) + "langFilePath=Brushwatch\\Langs\\fr.ini\n" + kAllBound);
         folder.write(utf8Path(french), languageFile("LOCALE=fr", nullptr, {}));
         folder.write(utf8Path(german), languageFile("LOCALE=de", nullptr, {}));
         const std::vector<std::string> checked = checkedFiles(row.args);
@@ -494,7 +494,7 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
 
 TEST(Checker, SaysAFolderIsNoFile) {
     GameFolder folder;
-    folder.write("Brushwatch/Brushwatch.ini", kGeneral + kAllBound);
+    folder.write("Brushwatch/Brushwatch.ini", kGeneralText + kAllBound);
 
     EXPECT_EQ(printedFindings({"Brushwatch"}),
               std::vector<std::string>{"Brushwatch: error: this is a folder, not a file. Name the files in it, such as "

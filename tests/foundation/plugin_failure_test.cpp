@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
 constexpr const char* kStopLine = "[critical] Brushwatch stopped and does nothing more until the game restarts: ";
 // The text natives of the notice: setTextScale, setTextColor, createVarString, displayText.
 const std::vector<uint64_t> kNoticeNatives{0xa1253a3c870b6843, 0x16fa5ce47f184f1e, 0xfa925ac00eb830b9,

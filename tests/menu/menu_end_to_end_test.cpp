@@ -14,7 +14,6 @@ namespace {
 using namespace menu_test;
 
 // Key codes bound in the shipped Brushwatch.ini.
-constexpr uint32_t kF9 = 0x78;
 constexpr uint32_t kDownArrow = 0x28;
 constexpr uint32_t kRightArrow = 0x27;
 constexpr uint32_t kEnter = 0x0D;

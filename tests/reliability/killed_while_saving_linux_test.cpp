@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
-constexpr const char* kStateFile = "Brushwatch/state.ini";
 
 // The child: starts as the plug-in does, then rotates the main category
 // `root` (a whole subtree per save) forever, telling the parent after every
@@ -204,8 +202,6 @@ bool collectSaves(const std::vector<std::unique_ptr<Saver>>& savers, std::vector
     return true;
 }
 
-// The filter of a main category's whole subtree after `rotations` (at least one) rotations from Unset.
-int32_t afterRotations(int rotations) { return (rotations - 1) % 8; }
 
 // The first fault of `reading`, a state file that two games saved to, each
 // its own main category, or "": each subtree must hold the value of a save

@@ -32,7 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kDefaultFrames = 20'000;
-constexpr const char* kStateFile = "Brushwatch/state.ini";
 // Models the tracker must skip whatever the catalogue says.
 constexpr uint32_t kIgnoredModel = 0xF6DB2E94;
 // Far more than a flat heap ever moves by; a leak of a few dozen bytes per

@@ -33,8 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
-constexpr const char* kStateFile = "Brushwatch/state.ini";
 
 // Counts the saves that succeeded, from the log, and shows a copy's problems
 // in the test's output.
@@ -130,8 +128,6 @@ int readNumber(const fs::path& file) {
     return number;
 }
 
-// The filter every info below a main category holds after `rotations` rotations from a first start.
-int32_t afterRotations(int rotations) { return (rotations - 1) % 8; }
 
 // Temporary files of saves beside the state file; the lock file is no leftover.
 std::vector<std::string> leftovers() {

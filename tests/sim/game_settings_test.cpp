@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
 
 // The plug-in's first binding of `control`, as the simulator presses it.
 std::optional<sim::KeyChord> firstBinding(const std::vector<ControlBinding>& bindings, Control control) {

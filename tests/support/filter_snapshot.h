@@ -26,6 +26,10 @@ FilterSnapshot snapshotOf(const IInfo& root);
 // The snapshot key of one info.
 std::string snapshotKey(const IInfo& info);
 
+// The filter of a main category's whole subtree after `rotations` (at least
+// one) rotations from Unset.
+inline int32_t afterRotations(int rotations) { return (rotations - 1) % 8; }
+
 // The snapshot keys of every main category, category and tracked animal type.
 const std::set<std::string>& catalogueKeys();
 

@@ -3,10 +3,18 @@
 // plug-in.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The plug-in's files in a game folder, as the shipped settings name them.
+inline constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
+inline constexpr const char* kStateFile = "Brushwatch/state.ini";
+inline constexpr const char* kEnglishFile = "Brushwatch/Langs/en.ini";
+// The key they open the menu with.
+inline constexpr uint32_t kF9 = 0x78;
 
 class GameFolder {
 public:

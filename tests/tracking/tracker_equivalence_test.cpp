@@ -29,13 +29,11 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_persister.h"
 #include "tests/support/reference_tracker.h"
+#include "tests/tracking/native_hashes.h"
 #include "tracking/tracker.h"
 
 namespace {
 
-constexpr uint64_t kRemoveBlip = 0xf2c3c9da47aaa54a;
-constexpr uint64_t kSetBlipName = 0x9cb1a1623062f402;
-constexpr uint64_t kGetHashKey = 0xfd340785adf8cfb7;
 constexpr int kSeeds = 20;
 constexpr int kFrames = 400;
 

@@ -15,15 +15,11 @@
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_persister.h"
+#include "tests/tracking/native_hashes.h"
 #include "tracking/tracker.h"
 
 namespace {
 
-constexpr uint64_t kAddBlipForEntity = 0x23f74c2fda6e7c61;
-constexpr uint64_t kRemoveBlip = 0xf2c3c9da47aaa54a;
-constexpr uint64_t kGetHashKey = 0xfd340785adf8cfb7;
-constexpr uint64_t kIsPedHuman = 0xb980061da992779d;
-constexpr uint64_t kGetPedAnimalType = 0x964000d355219fc0;
 constexpr size_t kPlayerCheckCalls = 4;  // getPlayerIndex, getPlayerPed, entityExists, isPlayerActive
 constexpr int32_t kAllQualities = 7;
 
