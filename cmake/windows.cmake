@@ -30,6 +30,9 @@ add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOUR
 target_include_directories(brushwatch_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(brushwatch_core PUBLIC brushwatch_third_party brushwatch_game_controls)
 bw_precompile_headers(brushwatch_core)
+# One object a file: the checker takes only the files it needs from the core,
+# and a batch would bring it files that call the game.
+set_target_properties(brushwatch_core PROPERTIES UNITY_BUILD OFF)
 add_library(brushwatch_file_access OBJECT platform/file_access.cpp)
 target_link_libraries(brushwatch_file_access PUBLIC brushwatch_core)
 bw_reuse_precompiled_headers(brushwatch_file_access)
