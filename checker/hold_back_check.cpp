@@ -11,6 +11,7 @@
 
 #include "config/controls_config.h"
 #include "config/settings_sections.h"
+#include "config/trailing_comment.h"
 #include "config/silent_log.h"
 #include "input/game_controls.h"
 
@@ -28,12 +29,6 @@ bool inOrdinaryPlay(const GameControl& control) {
     return std::ranges::any_of(kOrdinaryContexts, [&](std::string_view context) {
         return listHas(control.contexts, context);
     });
-}
-
-// The name of `action` as the settings write it.
-std::string actionName(PadAction action) {
-    const GameControl* control = gameControl(action);
-    return control != nullptr ? std::string(control->name) : fmt::format("0x{:08X}", action);
 }
 
 // A button or key of the menu, and the action or control that the menu reads from it.
@@ -56,11 +51,12 @@ std::vector<MenuInput> menuInputs(const PadBindings& pad, const CSimpleIniA& doc
         }
     };
     for (const PadBinding& binding : pad.bindings) {
-        addButtons(binding.action, fmt::format("{} ({})", controlName(binding.control), actionName(binding.action)));
+        addButtons(binding.action,
+                   fmt::format("{} ({})", controlName(binding.control), gameActionName(binding.action)));
     }
     for (const PadAction action : {pad.menuHold, pad.menuPress}) {
         if (action != 0) {
-            addButtons(action, fmt::format("the MENU chord ({})", actionName(action)));
+            addButtons(action, fmt::format("the MENU chord ({})", gameActionName(action)));
         }
     }
     try {
@@ -188,7 +184,8 @@ void checkIdleLines(const PadBindings& pad, const IniScan& scan, std::vector<Fin
 std::vector<Finding> checkHoldBack(const PadBindings& pad, const CSimpleIniA& document, const IniScan& scan) {
     std::vector<Finding> findings;
     const char* holdBack = document.GetValue(kGamepad, std::string(kHoldBack).c_str(), nullptr);
-    if (holdBack != nullptr && std::string_view(holdBack) == "0") {
+    // Read as the plug-in reads it: "0 ; none" is 0 too.
+    if (holdBack != nullptr && withoutTrailingComment(holdBack).value_or(holdBack) == "0") {
         return findings;  // the player lets the game see every press, whatever the lists say
     }
     const std::vector<MenuInput> menu = menuInputs(pad, document);

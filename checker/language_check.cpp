@@ -12,6 +12,7 @@
 #include "checker/language_keys.h"
 #include "checker/locale_name.h"
 #include "config/settings_sections.h"
+#include "config/trailing_comment.h"
 #include "config/utf8.h"
 
 namespace {
@@ -44,19 +45,6 @@ void checkLocale(const CSimpleIniA& document, const IniScan& scan, std::vector<F
                                         locale),
                             "Use an ICU locale name such as en, fr, de, pt_BR or zh."});
     }
-}
-
-bool isSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
-
-// Where a "; comment" or "# comment" after the name starts, if anywhere: the
-// plug-in shows everything after the '=', so it would show the comment too.
-std::optional<size_t> trailingCommentAt(std::string_view value) {
-    for (size_t at = 1; at < value.size(); ++at) {
-        if ((value[at] == ';' || value[at] == '#') && isSpaceOrTab(value[at - 1])) {
-            return at;
-        }
-    }
-    return std::nullopt;
 }
 
 // The first name that is not UTF-8: an editor saved the whole file in

@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-// The line the plug-in reads `key` from: with several, the first.
-int lineOf(const IniScan& scan, std::string_view key) {
-    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGeneral);
-    const auto found =
-        std::ranges::find_if(entries, [key](const IniEntryLine* entry) { return sameIniName(entry->key, key); });
-    return found == entries.end() ? sectionLine(scan, kGeneral) : (*found)->line;
-}
-
 // Where the plug-in stands when it runs: the game folder.
 fs::path gameFolder(const fs::path& settingsPath) {
     const fs::path folder = fs::absolute(settingsPath).parent_path();
@@ -54,7 +45,7 @@ void checkLanguageFile(const CSimpleIniA& document, const IniScan& scan, const f
                                                                               "folder {}",
                                                                               narrowPath(game)))
                                    : load.reason;
-    findings.push_back({Severity::Error, lineOf(scan, "langFilePath"),
+    findings.push_back({Severity::Error, firstKeyLine(scan, kGeneral, "langFilePath"),
                         fmt::format("the language file {} that langFilePath names cannot be loaded ({}), so "
                                     "Brushwatch stops at start-up",
                                     narrowPath(*configured), reason),
@@ -86,7 +77,7 @@ void checkStateFile(const CSimpleIniA& document, const IniScan& scan, std::vecto
         return;
     }
     for (const std::string& reference : unsetVariables(configured)) {
-        findings.push_back({Severity::Warning, lineOf(scan, "stateFilePath"),
+        findings.push_back({Severity::Warning, firstKeyLine(scan, kGeneral, "stateFilePath"),
                             fmt::format("{} in stateFilePath is not set on this computer, so Brushwatch keeps it as "
                                         "written and saves the filters to {}",
                                         reference, narrowPath(configuredStateFile(document))),
@@ -110,5 +101,9 @@ std::optional<fs::path> namedLanguageFile(const CSimpleIniA& document, const fs:
     if (!configured) {
         return std::nullopt;
     }
-    return configured->is_absolute() ? *configured : gameFolder(settingsPath) / *configured;
+    return inGameFolder(*configured, settingsPath);
+}
+
+fs::path inGameFolder(const fs::path& configured, const fs::path& settingsPath) {
+    return configured.is_absolute() ? configured : gameFolder(settingsPath) / configured;
 }

@@ -21,6 +21,10 @@
 std::vector<Finding> checkConfiguredPaths(const CSimpleIniA& document, const IniScan& scan,
                                           const std::filesystem::path& settingsPath);
 
+// Where the plug-in opens `configured`, a path the settings at `settingsPath`
+// name (see above).
+std::filesystem::path inGameFolder(const std::filesystem::path& configured, const std::filesystem::path& settingsPath);
+
 // The language file that langFilePath names, where the plug-in opens it (see
 // above); none when the settings name none.
 std::optional<std::filesystem::path> namedLanguageFile(const CSimpleIniA& document,

@@ -20,21 +20,13 @@ namespace {
 constexpr const char* kLogLevel = "logLevel";
 constexpr const char* kLevelNames = "trace, debug, info, warning, error, critical or off";
 
-// The line of `key` in [GENERAL], or of the section's header when the key is not there.
-int generalLine(const IniScan& scan, std::string_view key) {
-    const std::vector<const IniEntryLine*> entries = entriesOf(scan, kGeneral);
-    const auto line =
-        std::ranges::find_if(entries, [key](const IniEntryLine* entry) { return sameIniName(entry->key, key); });
-    return line == entries.end() ? sectionLine(scan, kGeneral) : (*line)->line;
-}
-
 void checkLogLevel(const CSimpleIniA& document, const IniScan& scan, std::vector<Finding>& findings) {
     // With several lines the plug-in reads the first.
     const char* value = document.GetValue(kGeneral, kLogLevel, nullptr);
     if (value != nullptr && logLevelFromName(value)) {
         return;
     }
-    const int line = generalLine(scan, kLogLevel);
+    const int line = firstKeyLine(scan, kGeneral, kLogLevel);
     if (value == nullptr) {
         findings.push_back({Severity::Warning, line, "no logLevel under [GENERAL], so Brushwatch logs at level info",
                             fmt::format("Add a line logLevel=info, or another of {}.", kLevelNames)});
@@ -91,22 +83,14 @@ void checkNames(const IniScan& scan, std::vector<Finding>& findings) {
     }
 }
 
-// The plug-in opens its paths relative to the game folder, the one that holds
-// the Brushwatch folder of the settings.
-std::filesystem::path inGameFolder(const std::filesystem::path& configured, const std::filesystem::path& settings) {
-    return configured.is_absolute() ? configured : settings.parent_path().parent_path() / configured;
-}
-
 void checkStatePath(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
                     std::vector<Finding>& findings) {
-    const std::optional<std::filesystem::path> languageFile = configuredLanguageFile(document);
-    const std::string problem = statePathProblem(
-        inGameFolder(configuredStateFile(document), path), path,
-        languageFile ? std::optional(inGameFolder(*languageFile, path)) : std::nullopt);
+    const std::string problem = statePathProblem(inGameFolder(configuredStateFile(document), path), path,
+                                                 namedLanguageFile(document, path));
     if (problem.empty()) {
         return;
     }
-    findings.push_back({Severity::Error, generalLine(scan, "stateFilePath"),
+    findings.push_back({Severity::Error, firstKeyLine(scan, kGeneral, "stateFilePath"),
                         fmt::format("stateFilePath {}: Brushwatch neither reads nor writes it, and the filters are "
                                     "not saved",
                                     problem),

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstring>
 #include <string_view>
 
 #include <spdlog/spdlog.h>
 
 #include "config/ini_lines.h"
+#include "config/ini_scan.h"
 #include "config/nearest_name.h"
 #include "config/settings_sections.h"
 #include "config/trailing_comment.h"
@@ -28,41 +28,28 @@ constexpr std::string_view kAllButKept = "all";
 constexpr char kChordJoin = '+';
 constexpr std::array kSwitches{kEnabled, kHoldBack};
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The control a key names, whatever its letter case.
 std::optional<Control> controlOfKey(std::string_view key) {
     for (const auto& member : members<Control>()) {
-        if (sameName(key, member.name)) {
+        if (sameIniName(key, member.name)) {
             return member.value;
         }
     }
     return std::nullopt;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 bool isSwitch(std::string_view value) { return value == "0" || value == "1"; }
 
-bool isHoldBack(std::string_view value) { return isSwitch(value) || sameName(value, kAllButKept); }
+bool isHoldBack(std::string_view value) { return isSwitch(value) || sameIniName(value, kAllButKept); }
 
 // Whether `value` is an action name, or with `chord` a MENU chord of one or two.
 bool namesActions(std::string_view value, bool chord) {
     const size_t join = chord ? value.find(kChordJoin) : std::string_view::npos;
     if (join == std::string_view::npos) {
-        return isPadActionName(trimmed(value));
+        return isPadActionName(trimIniBlanks(value));
     }
-    return isPadActionName(trimmed(value.substr(0, join))) && isPadActionName(trimmed(value.substr(join + 1)));
+    return isPadActionName(trimIniBlanks(value.substr(0, join))) &&
+           isPadActionName(trimIniBlanks(value.substr(join + 1)));
 }
 
 // What holdBack asks for: the HOLD_BACK list (1, the setting of earlier
@@ -138,7 +125,7 @@ private:
             return {};
         }
         const std::string_view value = readable(kHoldBack, written, isHoldBack);
-        if (sameName(value, kAllButKept)) {
+        if (sameIniName(value, kAllButKept)) {
             return {HoldBack::AllButKept, kKeptAction};
         }
         if (value == "0") {
@@ -152,7 +139,7 @@ private:
 
     // The action `text` names, or none after reporting it under `key`.
     std::optional<PadAction> action(const char* key, std::string_view text) {
-        const std::string name(trimmed(text));
+        const std::string name(trimIniBlanks(text));
         if (!isPadActionName(name)) {
             report({GamepadProblem::Kind::UnknownAction, key, name});
             return std::nullopt;
@@ -178,11 +165,11 @@ private:
     }
 
     void readLine(const IniLine& line, const HoldBackSetting& holdBack, PadBindings& pad) {
-        if (std::ranges::any_of(kSwitches, [&](const char* known) { return sameName(line.key, known); })) {
+        if (std::ranges::any_of(kSwitches, [&](const char* known) { return sameIniName(line.key, known); })) {
             return;
         }
         const std::optional<Control> control = controlOfKey(line.key);
-        const bool listLine = sameName(line.key, kHeldBackAction) || sameName(line.key, kKeptAction);
+        const bool listLine = sameIniName(line.key, kHeldBackAction) || sameIniName(line.key, kKeptAction);
         if (!control && !listLine) {
             report({GamepadProblem::Kind::UnknownKey, line.key, line.value});
             return;
@@ -197,7 +184,7 @@ private:
         const std::optional<PadAction> read = action(line.key, value);
         if (read && control) {
             pad.bindings.push_back({*control, *read});
-        } else if (read && holdBack.listKey != nullptr && sameName(line.key, holdBack.listKey)) {
+        } else if (read && holdBack.listKey != nullptr && sameIniName(line.key, holdBack.listKey)) {
             pad.holdBackList.push_back(*read);
         }
     }

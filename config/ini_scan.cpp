@@ -6,20 +6,6 @@ namespace {
 
 constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The next line of `text` without its end; "\r\n", "\n" and a lone "\r" all end a line.
 std::string_view takeLine(std::string_view& text) {
     const size_t end = text.find_first_of("\r\n");
@@ -35,13 +21,27 @@ std::string_view takeLine(std::string_view& text) {
 }  // namespace
 
 bool sameIniName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return lower(x) == lower(y); });
+    return std::ranges::equal(a, b, [](char x, char y) { return lowerIniLetter(x) == lowerIniLetter(y); });
 }
 
 std::string iniNameKey(std::string_view name) {
     std::string key(name);
-    std::ranges::transform(key, key.begin(), lower);
+    std::ranges::transform(key, key.begin(), lowerIniLetter);
     return key;
+}
+
+char lowerIniLetter(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool isIniBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimIniBlanks(std::string_view text) {
+    while (!text.empty() && isIniBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isIniBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
 }
 
 IniScan scanIni(std::string_view text) {
@@ -55,14 +55,14 @@ IniScan scanIni(std::string_view text) {
     }
     std::string section;
     for (int number = 1; !text.empty(); ++number) {
-        const std::string_view line = trim(takeLine(text));
+        const std::string_view line = trimIniBlanks(takeLine(text));
         if (line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }
         if (line.front() == '[') {
             const size_t close = line.find(']');
             if (close != std::string_view::npos) {
-                section = trim(line.substr(1, close - 1));
+                section = trimIniBlanks(line.substr(1, close - 1));
                 scan.sections.push_back({number, section});
             }
             continue;
@@ -72,7 +72,8 @@ IniScan scanIni(std::string_view text) {
             continue;
         }
         scan.entries.push_back(
-            {number, section, std::string(trim(line.substr(0, equals))), std::string(trim(line.substr(equals + 1)))});
+            {number, section, std::string(trimIniBlanks(line.substr(0, equals))),
+             std::string(trimIniBlanks(line.substr(equals + 1)))});
     }
     return scan;
 }
@@ -91,4 +92,11 @@ std::vector<const IniEntryLine*> entriesOf(const IniScan& scan, std::string_view
         }
     }
     return entries;
+}
+
+int firstKeyLine(const IniScan& scan, std::string_view section, std::string_view key) {
+    const auto found = std::ranges::find_if(scan.entries, [&](const IniEntryLine& entry) {
+        return sameIniName(entry.section, section) && sameIniName(entry.key, key);
+    });
+    return found == scan.entries.end() ? sectionLine(scan, section) : found->line;
 }

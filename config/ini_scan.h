@@ -33,6 +33,14 @@ struct IniScan {
 
 IniScan scanIni(std::string_view text);
 
+// Spaces and tabs: what SimpleIni trims around keys and values.
+bool isIniBlank(char c);
+// `text` without its leading and trailing blanks.
+std::string_view trimIniBlanks(std::string_view text);
+
+// `c` in lower case when it is an ASCII letter: how INI names ignore case.
+char lowerIniLetter(char c);
+
 // INI names compare as SimpleIni compares them: ASCII letters ignore case.
 bool sameIniName(std::string_view a, std::string_view b);
 
@@ -45,3 +53,7 @@ int sectionLine(const IniScan& scan, std::string_view section);
 
 // The entries of `section` (all of its headers together), in file order.
 std::vector<const IniEntryLine*> entriesOf(const IniScan& scan, std::string_view section);
+
+// The line of the first entry of `key` in `section`, the one the plug-in
+// reads; the section's header line when there is none.
+int firstKeyLine(const IniScan& scan, std::string_view section, std::string_view key);

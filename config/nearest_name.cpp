@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
+#include "config/ini_scan.h"
 
-char folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+namespace {
 
 // The edit distance of `a` and `b`, or `limit` + 1 once it is sure to exceed `limit`.
 size_t editDistance(std::string_view a, std::string_view b, size_t limit) {
@@ -22,7 +22,8 @@ size_t editDistance(std::string_view a, std::string_view b, size_t limit) {
         size_t lowest = row[0];
         for (size_t j = 1; j <= b.size(); ++j) {
             const size_t above = row[j];
-            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (folded(a[i - 1]) == folded(b[j - 1]) ? 0 : 1)});
+            const size_t change = lowerIniLetter(a[i - 1]) == lowerIniLetter(b[j - 1]) ? 0 : 1;
+            row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + change});
             diagonal = above;
             lowest = std::min(lowest, row[j]);
         }

@@ -56,7 +56,7 @@ std::filesystem::path configuredStateFile(const CSimpleIniA& settings) {
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
                              const std::optional<std::filesystem::path>& languageFile) {
     if (stateFile.native().size() > maxPathLength()) {
-        return "is longer than the " + std::to_string(maxPathLength()) + " characters a path may have";
+        return "is longer than the " + std::to_string(maxPathLength()) + " " + pathLengthUnit() + " a path may have";
     }
     if (sameFile(stateFile, settingsFile)) {
         return "is the settings file";

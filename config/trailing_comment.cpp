@@ -2,25 +2,25 @@
 
 #include <fmt/format.h>
 
+#include "config/ini_scan.h"
 #include "log/log_text.h"
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
-
-std::optional<std::string_view> withoutTrailingComment(std::string_view value) {
+std::optional<size_t> trailingCommentAt(std::string_view value) {
     for (size_t at = 1; at < value.size(); ++at) {
-        if ((value[at] == ';' || value[at] == '#') && isBlank(value[at - 1])) {
-            std::string_view before = value.substr(0, at);
-            while (!before.empty() && isBlank(before.back())) {
-                before.remove_suffix(1);
-            }
-            return before.empty() ? std::nullopt : std::optional(before);
+        if ((value[at] == ';' || value[at] == '#') && isIniBlank(value[at - 1])) {
+            return at;
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::string_view> withoutTrailingComment(std::string_view value) {
+    const std::optional<size_t> comment = trailingCommentAt(value);
+    if (!comment) {
+        return std::nullopt;
+    }
+    const std::string_view before = trimIniBlanks(value.substr(0, *comment));
+    return before.empty() ? std::nullopt : std::optional(before);
 }
 
 std::string commentMessage(std::string_view section, std::string_view key, std::string_view value) {

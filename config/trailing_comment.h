@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+// Where a comment after `value` starts: the first ';' or '#' that follows a
+// blank; none when there is none.
+std::optional<size_t> trailingCommentAt(std::string_view value);
+
 // `value` without a trailing comment: the text before the first ';' or '#'
 // that follows a blank, with its own trailing blanks cut; none when `value`
 // has no such comment or nothing stands before it.

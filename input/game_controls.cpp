@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -38,6 +39,14 @@ constexpr uint32_t kFirstNumpadDigit = 0x60;  // Numpad 0
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The first of the ';'-joined items of `list`, which loses it.
+std::string_view takeItem(std::string_view& list) {
+    const size_t end = std::min(list.find(';'), list.size());
+    const std::string_view item = list.substr(0, end);
+    list.remove_prefix(std::min(end + 1, list.size()));
+    return item;
+}
+
 }  // namespace
 
 const GameControl* gameControl(uint32_t hash) {
@@ -51,19 +60,30 @@ const GameControl* gameControlNamed(std::string_view name) {
     return control != nullptr && control->name == name ? control : nullptr;
 }
 
+std::string gameActionName(uint32_t action) {
+    if (const GameControl* control = gameControl(action)) {
+        return std::string(control->name);
+    }
+    std::array<char, sizeof("0x12345678")> hex{};
+    std::snprintf(hex.data(), hex.size(), "0x%08X", static_cast<unsigned>(action));
+    return hex.data();
+}
+
 std::vector<std::string_view> listItems(std::string_view list) {
     std::vector<std::string_view> items;
     while (!list.empty()) {
-        const size_t end = std::min(list.find(';'), list.size());
-        items.push_back(list.substr(0, end));
-        list.remove_prefix(std::min(end + 1, list.size()));
+        items.push_back(takeItem(list));
     }
     return items;
 }
 
 bool listHas(std::string_view list, std::string_view item) {
-    const std::vector<std::string_view> items = listItems(list);
-    return std::ranges::find(items, item) != items.end();
+    while (!list.empty()) {
+        if (takeItem(list) == item) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::optional<uint32_t> mapKeyCode(std::string_view key) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,6 +29,9 @@ std::span<const GameControl> gameControls();
 // case); nullptr for one the map does not have.
 const GameControl* gameControl(uint32_t hash);
 const GameControl* gameControlNamed(std::string_view name);
+// The name the map gives `action`, or its hash in hexadecimal ("0x1A2B3C4D")
+// for one the map does not have.
+std::string gameActionName(uint32_t action);
 
 // The items of one of the ';'-joined fields, in order.
 std::vector<std::string_view> listItems(std::string_view list);

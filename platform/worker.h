@@ -20,7 +20,7 @@ public:
     Worker& operator=(const Worker&) = delete;
 
     // Has the job run once more, soon, on another thread. False when no
-    // thread can be had, or after finish: the caller then does the work itself.
+    // thread can be had, or after finish.
     bool submit();
 
     // Returns once no run is under way, and none begins afterwards. A run

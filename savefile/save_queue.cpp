@@ -80,13 +80,9 @@ void SaveQueue::hand(std::vector<FilterChange> changes) {
     if (scheduled_ || stopping_) {
         return;
     }
-    scheduled_ = true;
-    if (worker_.submit()) {
-        return;
-    }
-    // Without a thread to spare, the save is the caller's.
-    lock.unlock();
-    run();
+    // Without a thread to spare, the changes wait for the next change or the
+    // stop: the game's frame never waits for the disk or another copy's lock.
+    scheduled_ = worker_.submit();
 }
 
 void SaveQueue::runOn(void* self) { static_cast<SaveQueue*>(self)->run(); }

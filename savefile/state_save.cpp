@@ -7,6 +7,7 @@
 #include "config/state_lock.h"
 #include "platform/link_target.h"
 #include "log/log_text.h"
+#include "savefile/durable_replace.h"
 #include "savefile/temporary_files.h"
 
 namespace fs = std::filesystem;

@@ -13,7 +13,6 @@
 #include <spdlog/logger.h>
 
 #include "config/state_lock.h"
-#include "savefile/durable_replace.h"
 #include "savefile/filter_ledger.h"
 
 using SaveClock = LockClock;

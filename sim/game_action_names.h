@@ -1,5 +1,4 @@
-// Names for the game's control actions in reports: the name the control map
-// gives an action, or its hash in hexadecimal for one the map does not have.
+// Names for the game's control actions in reports.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,7 @@
 
 namespace sim {
 
-std::string gameActionName(uint32_t action);
-
-// The names of `actions`, in alphabetical order.
+// The names of `actions` (gameActionName), in alphabetical order.
 std::vector<std::string> gameActionNames(const std::set<uint32_t>& actions);
 
 }  // namespace sim

@@ -193,7 +193,6 @@ void Recorder::observeInput(int frame, const GameInput& input, FrameRecord& reco
     if (record.menuPath.empty()) {
         return;
     }
-    report_.menuEverOpen = true;
     std::set<uint32_t> fired;
     std::set<uint32_t> kept;
     for (const uint32_t action : input.fired()) {

@@ -81,7 +81,6 @@ struct Report {
     std::vector<BlipSeen> aliveAtEnd;  // by handle
     std::vector<MenuChange> menuChanges;
     std::vector<HoldBackChange> holdBackChanges;
-    bool menuEverOpen = false;
     std::vector<ActionsFired> firedWhileMenuOpen;  // the frames in which any fired
     std::vector<ActionsFired> keptWhileMenuOpen;
     std::string stateFile;                  // as shown to the user

@@ -144,7 +144,7 @@ void writeTextReport(std::ostream& out, const Report& report) {
     for (const HoldBackChange& change : report.holdBackChanges) {
         out << fmt::format("  frame {:>5}: {}\n", change.frame, heldBackText(change.all, change.actions));
     }
-    if (report.menuEverOpen) {
+    if (!report.menuChanges.empty()) {  // the first change opens the menu
         writeActionsFired(out, "Game actions fired while the menu was open", report.firedWhileMenuOpen);
     }
     if (!report.keptWhileMenuOpen.empty()) {

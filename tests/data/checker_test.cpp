@@ -263,6 +263,10 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
         {"nothing held back on purpose",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\nholdBack=0\n",
          {}},
+        {"nothing held back on purpose, with a comment after the 0",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\nholdBack=0 ; none\n",
+         {{Severity::Warning, 14, "has a comment after the value"}}},
         {"controller switched off is not checked further",
          general + kAllBound + "[GAMEPAD]\nenabled=0\nUP=nonsense\n",
          {}},
@@ -300,7 +304,10 @@ TEST(Checker, StatePathNamingTheSettingsOrALanguageFileIsAnError) {
         folder.write("Brushwatch/Langs/en.ini", "[GENERAL]\nLOCALE=en\n");
         folder.write("lang.ini", "[GENERAL]\nLOCALE=en\n");
         folder.write("Brushwatch/Brushwatch.ini", std::string(kGeneralText) + row.general + kAllBound);
+        // Run from the game folder and from inside the Brushwatch folder: paths start in the game folder.
         expectFindings(checkFile("Brushwatch/Brushwatch.ini", FileKind::Settings), row.expected);
+        std::filesystem::current_path(folder.path() / "Brushwatch");
+        expectFindings(checkFile("Brushwatch.ini", FileKind::Settings), row.expected);
     }
 }
 
