@@ -1,13 +1,29 @@
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/file_lock.h"
 
+namespace {
+
+constexpr int kOpenFlags = O_NOFOLLOW | O_CLOEXEC;
+
+// The lock file, opened for writing when this user may, else for reading, which flock needs no more than.
+int openLockFile(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
+    if (descriptor >= 0 || (errno != EACCES && errno != EROFS)) {
+        return descriptor;
+    }
+    return open(path.c_str(), O_RDONLY | kOpenFlags);
+}
+
+}  // namespace
+
 FileLock FileLock::tryLock(const std::filesystem::path& path, std::error_code& error) {
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int descriptor = openLockFile(path);
     if (descriptor < 0) {
         error = {errno, std::generic_category()};
         return {};
@@ -20,6 +36,13 @@ FileLock FileLock::tryLock(const std::filesystem::path& path, std::error_code& e
         return {};
     }
     return FileLock(descriptor);
+}
+
+bool FileLock::isAt(const std::filesystem::path& path) const {
+    struct stat locked {};
+    struct stat there {};
+    return held() && fstat(static_cast<int>(handle_), &locked) == 0 && lstat(path.c_str(), &there) == 0 &&
+           locked.st_dev == there.st_dev && locked.st_ino == there.st_ino;
 }
 
 void FileLock::release() {

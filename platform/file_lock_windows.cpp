@@ -1,11 +1,31 @@
 #include <windows.h>
 
 #include "platform/file_lock.h"
+#include "platform/share_all_windows.h"
+
+namespace {
+
+constexpr DWORD kFlags = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+
+// The lock file, opened for writing when this user may, else for reading, which LockFileEx needs no more than.
+HANDLE openLockFile(const std::filesystem::path& path) {
+    const HANDLE handle =
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS, kFlags, nullptr);
+    if (handle != INVALID_HANDLE_VALUE || GetLastError() != ERROR_ACCESS_DENIED) {
+        return handle;
+    }
+    return CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, kFlags, nullptr);
+}
+
+// The volume and file index of an open file; false when the system does not say.
+bool identify(HANDLE handle, BY_HANDLE_FILE_INFORMATION& identity) {
+    return GetFileInformationByHandle(handle, &identity) != 0;
+}
+
+}  // namespace
 
 FileLock FileLock::tryLock(const std::filesystem::path& path, std::error_code& error) {
-    const HANDLE handle =
-        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    const HANDLE handle = openLockFile(path);
     if (handle == INVALID_HANDLE_VALUE) {
         error = {static_cast<int>(GetLastError()), std::system_category()};
         return {};
@@ -19,6 +39,24 @@ FileLock FileLock::tryLock(const std::filesystem::path& path, std::error_code& e
         return {};
     }
     return FileLock(reinterpret_cast<intptr_t>(handle));
+}
+
+bool FileLock::isAt(const std::filesystem::path& path) const {
+    if (!held()) {
+        return false;
+    }
+    // Opened for no access at all: only to learn which file the name stands for.
+    const HANDLE there = CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, kFlags, nullptr);
+    if (there == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    BY_HANDLE_FILE_INFORMATION locked{};
+    BY_HANDLE_FILE_INFORMATION found{};
+    const bool same = identify(reinterpret_cast<HANDLE>(handle_), locked) && identify(there, found) &&
+                      locked.dwVolumeSerialNumber == found.dwVolumeSerialNumber &&
+                      locked.nFileIndexHigh == found.nFileIndexHigh && locked.nFileIndexLow == found.nFileIndexLow;
+    CloseHandle(there);
+    return same;
 }
 
 void FileLock::release() {
