@@ -50,7 +50,8 @@ std::error_code replaceTrying(const fs::path& temporary, const fs::path& target)
 
 }  // namespace
 
-std::error_code replaceDurably(const fs::path& target, std::string_view content) {
+std::error_code replaceDurably(const fs::path& target, std::string_view content,
+                               const std::function<bool()>& mayReplace) {
     if (isReadOnly(target)) {
         return std::make_error_code(std::errc::permission_denied);
     }
@@ -66,6 +67,9 @@ std::error_code replaceDurably(const fs::path& target, std::string_view content)
             return error;
         }
         error = writeTemporary(std::move(file), content);
+        if (!error && mayReplace && !mayReplace()) {
+            error = std::make_error_code(std::errc::operation_canceled);
+        }
         if (!error) {
             error = replaceTrying(temporary, target);
         }

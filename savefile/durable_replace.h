@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -17,8 +18,13 @@
 // elsewhere holds up (Windows) is tried again for a few tens of ms, so no
 // thread that a frame waits for may call it.
 //
+// `mayReplace`, unless empty, is asked right before the replace, once the new
+// contents are on the disk: when it answers false, the temporary file is
+// removed, `target` is left as it is and operation_canceled is returned.
+//
 // A `target` that exists without any write permission is left alone, even for
 // a user whom the system would let replace it. On failure before the replace
 // `target` is untouched and the temporary file is gone; the error that stopped
 // the write is returned.
-std::error_code replaceDurably(const std::filesystem::path& target, std::string_view content);
+std::error_code replaceDurably(const std::filesystem::path& target, std::string_view content,
+                               const std::function<bool()>& mayReplace = {});

@@ -1,12 +1,15 @@
 #include "savefile/state_save.h"
 
+#include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "config/state_file.h"
 #include "config/state_lock.h"
 #include "platform/link_target.h"
 #include "log/log_text.h"
+#include "platform/file_io.h"
 #include "savefile/durable_replace.h"
 #include "savefile/temporary_files.h"
 
@@ -16,6 +19,9 @@ namespace {
 
 constexpr const char* kWriteError =
     "Unable to write to file {}! Check your file priviliges or configure a different output file.";
+// Saves begun again because the lock file was deleted or replaced during one;
+// more means something deletes it again and again.
+constexpr int kLockAttempts = 8;
 
 // SimpleIni ends lines with "\n" off Windows; the state file has CR LF everywhere.
 class CrLfWriter final : public CSimpleIniA::OutputWriter {
@@ -47,31 +53,87 @@ std::error_code ensureFolder(const fs::path& folder, spdlog::logger& log) {
         return error;
     }
     log.info("Savefile directory {} does not exist, creating it", pathForLog(folder));
+    std::vector<fs::path> missing;  // innermost first
+    for (fs::path part = folder; !part.empty() && !fs::exists(part, error) && !error; part = part.parent_path()) {
+        missing.push_back(part);
+    }
     fs::create_directories(folder, error);
+    // A new folder's entry lives in its parent, which a power cut could otherwise roll back.
+    for (auto made = missing.rbegin(); made != missing.rend() && !error; ++made) {
+        error = syncFolder(folderOf(*made));
+    }
     return error;
 }
 
-bool failed(spdlog::logger& log, const std::string& shown, std::string_view reason) {
+void failed(spdlog::logger& log, const std::string& shown, std::string_view reason) {
     log.error(kWriteError, shown);
     log.error("Savefile write failed: {}", reason);
-    return false;
 }
 
-// Writes the merged document; false after logging why not.
-bool writeDocument(const CSimpleIniA& state, const fs::path& file, const std::string& shown, spdlog::logger& log) {
+// The merged document as the file's text; none after logging why not.
+std::optional<std::string> fileText(const CSimpleIniA& state, const std::string& shown, spdlog::logger& log) {
     std::string text;
     CrLfWriter writer(text);
     if (state.Save(writer, /*a_bAddSignature=*/true) < 0) {
-        return failed(log, shown, std::make_error_code(std::errc::invalid_argument).message());
+        failed(log, shown, std::make_error_code(std::errc::invalid_argument).message());
+        return std::nullopt;
     }
     // A file the next start would refuse to read is no save.
     if (text.size() > kMaxIniFileBytes) {
-        return failed(log, shown, std::make_error_code(std::errc::file_too_large).message());
+        failed(log, shown, std::make_error_code(std::errc::file_too_large).message());
+        return std::nullopt;
     }
-    if (const std::error_code error = replaceDurably(file, text)) {
-        return failed(log, shown, error.message());
+    return text;
+}
+
+// Takes the lock, merges the due entries into the file as it is now and
+// replaces it, unless the lock file was deleted or replaced meanwhile: then
+// no lock was held at the end, and `canceled` says that the save must begin
+// again under a new one.
+SaveResult saveLocked(const fs::path& target, const std::string& shown, FilterLedger& ledger, spdlog::logger& log,
+                      const SaveRules& rules, bool& canceled) {
+    std::error_code lockError;
+    const FileLock lock = lockStateFile(target, *rules.giveUpAt, lockError, rules.onLongWait);
+    if (!lock.held()) {
+        if (lockError == std::errc::resource_unavailable_try_again) {
+            return SaveResult::GaveUp;
+        }
+        failed(log, shown, "the lock file " + pathForLog(lockFileOf(target)) + " cannot be used: " +
+                               lockError.message());
+        return SaveResult::Failed;
     }
-    return true;
+    if (rules.removeLeftovers) {
+        if (const std::size_t removed = removeLeftovers(target); removed > 0) {
+            log.debug("Removed {} temporary files that stopped saves left beside the savefile", removed);
+        }
+    }
+    CSimpleIniA state = makeStateDocument();
+    const IniFileLoad load = loadStateFile(state, target);
+    if (load.status == IniFileStatus::Unreadable) {
+        // Writing now would replace every choice saved in it with this call's few.
+        log.error("Savefile {} exists but cannot be read ({}). Leaving it untouched; the changed filters are "
+                  "kept in memory only.",
+                  shown, load.reason);
+        return SaveResult::Failed;
+    }
+    if (load.status == IniFileStatus::Missing) {
+        log.info("No savefile found under {}. Creating new savefile upon writing...", shown);
+    }
+    if (const std::size_t lacking = ledger.fillMissing(state); lacking > 0) {
+        log.debug("Also writing {} entries the savefile lacked", lacking);
+    }
+    ledger.applyDue(state);
+    const std::optional<std::string> text = fileText(state, shown, log);
+    if (!text) {
+        return SaveResult::Failed;
+    }
+    const std::error_code error = replaceDurably(target, *text, [&] { return holdsStateLock(lock, target); });
+    canceled = error == std::errc::operation_canceled;
+    if (error && !canceled) {
+        failed(log, shown, error.message());
+        return SaveResult::Failed;
+    }
+    return error ? SaveResult::Failed : SaveResult::Saved;
 }
 
 }  // namespace
@@ -88,40 +150,21 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         failed(log, shown, error.message());
         return SaveResult::Failed;
     }
-    std::error_code lockError;
-    const FileLock lock = lockStateFile(target.path, *rules.giveUpAt, lockError);
-    if (!lock.held()) {
-        if (lockError == std::errc::resource_unavailable_try_again) {
-            return SaveResult::GaveUp;
+    for (int attempt = 1;; ++attempt) {
+        bool canceled = false;
+        const SaveResult result = saveLocked(target.path, shown, ledger, log, rules, canceled);
+        if (!canceled) {
+            if (result == SaveResult::Saved) {
+                log.info("Successfully wrote to savefile.");
+            }
+            return result;
         }
-        failed(log, shown, "the lock file " + pathForLog(lockFileOf(target.path)) + " cannot be used: " +
-                               lockError.message());
-        return SaveResult::Failed;
-    }
-    if (rules.removeLeftovers) {
-        if (const std::size_t removed = removeLeftovers(target.path); removed > 0) {
-            log.debug("Removed {} temporary files that stopped saves left beside the savefile", removed);
+        if (attempt == kLockAttempts) {
+            failed(log, shown, "its lock file " + pathForLog(lockFileOf(target.path)) + " was deleted during " +
+                                   std::to_string(kLockAttempts) + " saves in a row");
+            return SaveResult::Failed;
         }
+        // Another copy may have saved under a new lock file meanwhile: its choices are read afresh.
+        log.debug("The lock file of savefile {} was deleted or replaced during the save; saving again", shown);
     }
-    CSimpleIniA state = makeStateDocument();
-    const IniFileLoad load = loadStateFile(state, target.path);
-    if (load.status == IniFileStatus::Unreadable) {
-        // Writing now would replace every choice saved in it with this call's few.
-        log.error("Savefile {} exists but cannot be read ({}). Leaving it untouched; the changed filters are "
-                  "kept in memory only.",
-                  shown, load.reason);
-        return SaveResult::Failed;
-    }
-    if (load.status == IniFileStatus::Missing) {
-        log.info("No savefile found under {}. Creating new savefile upon writing...", shown);
-    }
-    if (const std::size_t lacking = ledger.fillMissing(state); lacking > 0) {
-        log.debug("Also writing {} entries the savefile lacked", lacking);
-    }
-    ledger.applyDue(state);
-    if (!writeDocument(state, target.path, shown, log)) {
-        return SaveResult::Failed;
-    }
-    log.info("Successfully wrote to savefile.");
-    return SaveResult::Saved;
 }

@@ -1,13 +1,16 @@
 // One save of the state file, from taking the lock that copies of the game
 // share to replacing the file: the file is read afresh under the lock, the
 // ledger's due entries are merged into it, and the result replaces it
-// durably. The writer's thread saves through it, and the start-up once on
-// the game's thread.
+// durably. Right before the replace the lock is checked to be still the lock
+// file's: if that was deleted or replaced meanwhile, another copy may have
+// saved under a new one, and the save begins again. The writer's thread saves
+// through it.
 #pragma once
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <spdlog/logger.h>
@@ -27,6 +30,8 @@ struct SaveRules {
     // Waiting for the lock ends at this moment; read again while waiting.
     const std::atomic<SaveClock::time_point>* giveUpAt;
     bool removeLeftovers;  // the start-up's save also removes what killed saves left
+    // Called once when a wait for another copy's lock has lasted kLongLockWait; may be empty.
+    std::function<void()> onLongWait;
 };
 
 // Saves the ledger's due entries (and the entries the file lacks) into
