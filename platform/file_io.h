@@ -32,12 +32,14 @@ bool writeAll(std::FILE* file, std::string_view data);
 std::error_code syncFile(std::FILE* file);
 
 // Puts `source` in the place of `target` in one step, replacing it if it
-// exists. Returns once readers of `target` see `source`; does not wait for
-// the disk, and does not try again.
+// exists. Returns once readers of `target` see `source`, and does not try
+// again. On Windows the move is written through to the disk before it
+// returns; elsewhere syncFolder does that.
 std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
-// Pushes the entries of `folder` (a replace done in it) through to the disk.
-// Nothing to do on Windows, where NTFS logs a rename itself.
+// Pushes the entries of `folder` (a replace or a new folder made in it)
+// through to the disk. Nothing to do on Windows, where the replace is written
+// through and NTFS logs a new folder itself.
 std::error_code syncFolder(const std::filesystem::path& folder);
 
 // The platform's own steps, which the seam's functions above go through.

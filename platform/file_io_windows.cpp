@@ -91,7 +91,8 @@ std::error_code syncPlatformFile(std::FILE* file) {
 }
 
 std::error_code replacePlatformFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING) == 0) {
+    // Written through: the move is on the disk before it returns, as syncFolder does elsewhere.
+    if (MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
         return lastError();
     }
     return {};
