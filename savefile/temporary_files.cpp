@@ -35,8 +35,8 @@ bool parseNumber(NativeView text, uint64_t& number) {
     return !text.empty();
 }
 
-// The process id in `name` when it is "<base>.<pid>-<number>.tmp" or ".old".
-bool leftoverOf(NativeView name, NativeView base, uint32_t& process) {
+// Whether `name` is "<base>.<pid>-<number>.tmp" or ".old".
+bool isLeftover(NativeView name, NativeView base) {
     if (!name.starts_with(base) || name.size() <= base.size() + 1 || name[base.size()] != '.') {
         return false;
     }
@@ -50,12 +50,8 @@ bool leftoverOf(NativeView name, NativeView base, uint32_t& process) {
     const std::size_t dash = rest.find('-');
     uint64_t id = 0;
     uint64_t number = 0;
-    if (dash == NativeView::npos || !parseNumber(rest.substr(0, dash), id) || id > UINT32_MAX ||
-        !parseNumber(rest.substr(dash + 1), number)) {
-        return false;
-    }
-    process = static_cast<uint32_t>(id);
-    return true;
+    return dash != NativeView::npos && parseNumber(rest.substr(0, dash), id) && id <= UINT32_MAX &&
+           parseNumber(rest.substr(dash + 1), number);
 }
 
 }  // namespace
@@ -72,10 +68,9 @@ std::size_t removeLeftovers(const fs::path& target) {
     std::size_t removed = 0;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        uint32_t process = 0;
         std::error_code ignored;
-        if (leftoverOf(entry->path().filename().native(), base, process) && !processRunning(process) &&
-            entry->is_regular_file(ignored) && fs::remove(entry->path(), ignored)) {
+        if (isLeftover(entry->path().filename().native(), base) && entry->is_regular_file(ignored) &&
+            fs::remove(entry->path(), ignored)) {
             ++removed;
         }
     }

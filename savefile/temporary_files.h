@@ -2,7 +2,7 @@
 // that a writer left behind when its process was killed in a save.
 //
 // A temporary file is "<state file>.<process id>-<number>.tmp", so that no two
-// writers ever share one and a leftover names the process that made it.
+// writers ever share one.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,9 @@
 // A name for a temporary file beside `target` that this process has not used.
 std::filesystem::path temporaryNameFor(const std::filesystem::path& target);
 
-// Removes the temporary files beside `target` whose process no longer runs,
-// and the ".old" copies that earlier versions kept under the same kind of
-// name. Files of any other name stay. Returns how many went.
+// Removes every temporary file beside `target`, and the ".old" copies that
+// earlier versions kept under the same kind of name, whatever process id they
+// name: Wine and Proton give the game the same id in every session. Only for
+// the holder of the state file's lock, as no other writer can be inside a save
+// then. Files of any other name stay. Returns how many went.
 std::size_t removeLeftovers(const std::filesystem::path& target);
