@@ -1,9 +1,10 @@
 #include "sim/recorder.h"
 
 #include <charconv>
-#include <set>
 #include <fstream>
+#include <set>
 #include <span>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -161,6 +162,15 @@ void Recorder::observe(int frame, const Host& host, const std::vector<std::strin
     report_.stateFileExists = stateSeen_;
     if (keepFrames_) {
         report_.frames.push_back(std::move(record));
+    }
+}
+
+void Recorder::awaitFirstStateFile(std::chrono::milliseconds bound) const {
+    const auto giveUpAt = std::chrono::steady_clock::now() + bound;
+    std::error_code ignored;
+    while (!stateSeen_ && !std::filesystem::exists(stateFile_, ignored) &&
+           std::chrono::steady_clock::now() < giveUpAt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

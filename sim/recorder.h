@@ -3,6 +3,7 @@
 // the new log lines with the frame before, building the Report.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,10 @@ public:
 
     // Takes in the frame `frame` that the host has just run.
     void observe(int frame, const Host& host, const std::vector<std::string>& notes = {});
+    // Waits, at most `bound`, until the state file that was missing at the
+    // start is there: the plug-in hands the save of its start-up's tree to a
+    // thread of its own, and that first file is the baseline of the changes.
+    void awaitFirstStateFile(std::chrono::milliseconds bound) const;
     // Takes in the state file once more after the run: the plug-in saves a
     // change on a thread of its own, soon after its frame, and finishes its
     // saves when its script stops.
