@@ -42,6 +42,9 @@ public:
     // Ends the run by making the pending scriptWait throw; returns once the
     // entry has unwound.
     void stop();
+    // Whether stop can resume the script from the calling thread: on Windows
+    // only the thread whose fiber runs it can.
+    bool canStopFromHere() const;
     // Called by scriptWait on the script's side: back to the host until the next frame.
     void yieldToHost();
     // Whether the caller is the script, on its thread or fiber.

@@ -77,6 +77,8 @@ void ScriptRunner::stop() {
     }
 }
 
+bool ScriptRunner::canStopFromHere() const { return true; }
+
 bool ScriptRunner::onScriptSide() const { return std::this_thread::get_id() == side_->thread.get_id(); }
 
 ScriptStatus ScriptRunner::status() const { return side_->status; }

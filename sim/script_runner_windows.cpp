@@ -6,6 +6,13 @@
 
 namespace sim {
 
+namespace {
+
+// The fiber the thread became for a runner; while it is one, later runners on it use it.
+thread_local void* threadFiber = nullptr;
+
+}  // namespace
+
 // Everything happens on the host's one thread: it becomes a fiber at the first
 // frame and switches to the script's fiber and back, as the game's host does.
 struct ScriptRunner::Side {
@@ -24,6 +31,7 @@ struct ScriptRunner::Side {
     }
 
     void* hostFiber = nullptr;  // the host's thread, made a fiber by the first frame
+    bool madeFiber = false;     // this runner made the thread a fiber, and makes it a thread again
     void* scriptFiber = nullptr;
     bool onScriptFiber = false;
     void (*entry)() = nullptr;
@@ -39,16 +47,20 @@ ScriptRunner::~ScriptRunner() {
     if (side_->scriptFiber != nullptr) {
         DeleteFiber(side_->scriptFiber);
     }
-    if (side_->hostFiber != nullptr) {
+    if (side_->madeFiber) {
         ConvertFiberToThread();
+        threadFiber = nullptr;
     }
 }
 
 bool ScriptRunner::runFrame(void (*entry)()) {
     Side& side = *side_;
     if (side.status == ScriptStatus::NotStarted) {
-        // One runner at a time on a thread: the previous one made it a thread again.
-        side.hostFiber = ConvertThreadToFiber(nullptr);
+        // One runner at a time on a thread: the previous one made it a thread
+        // again, unless its script was dropped, which leaves it a fiber.
+        side.madeFiber = threadFiber == nullptr;
+        side.hostFiber = side.madeFiber ? ConvertThreadToFiber(nullptr) : threadFiber;
+        threadFiber = side.hostFiber;
         if (side.hostFiber == nullptr) {
             throw std::runtime_error("ConvertThreadToFiber failed");
         }
@@ -78,6 +90,10 @@ void ScriptRunner::yieldToHost() {
     if (side_->stopRequested) {
         throw ScriptStopped{};
     }
+}
+
+bool ScriptRunner::canStopFromHere() const {
+    return side_->status != ScriptStatus::Running || threadFiber == side_->hostFiber;
 }
 
 bool ScriptRunner::onScriptSide() const { return side_->onScriptFiber; }

@@ -97,11 +97,19 @@ void Host::scriptRegister(void* module, void (*entry)()) {
 
 void Host::scriptUnregister(void* module) {
     events_.push_back({"scriptUnregister", module});
-    if (module == module_) {
-        stopScript();
-        module_ = nullptr;
-        entry_ = nullptr;
+    if (module != module_) {
+        return;
     }
+    // Asked from another thread (an unload that a save of the plug-in held
+    // back until it ended, on a thread of the pool), a host cannot resume the
+    // script's fiber to unwind it: it forgets it instead.
+    if (runner_ && !runner_->canStopFromHere()) {
+        dropScript();
+        return;
+    }
+    stopScript();
+    module_ = nullptr;
+    entry_ = nullptr;
 }
 
 void Host::keyboardHandlerRegister(KeyboardHandler handler) {

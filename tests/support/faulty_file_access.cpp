@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include "platform/file_io.h"
 #include "tests/support/file_faults.h"
@@ -20,6 +21,48 @@ void recordStep(std::string step) {
 FileFaults& fileFaults() {
     static FileFaults faults;
     return faults;
+}
+
+SyncStall& syncStall() {
+    static SyncStall stall;
+    return stall;
+}
+
+void SyncStall::stallNext(std::chrono::milliseconds length) {
+    const std::lock_guard lock(mutex_);
+    next_ = length;
+    began_ = false;
+}
+
+bool SyncStall::awaitStall(std::chrono::milliseconds bound) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, bound, [this] { return began_; });
+}
+
+bool SyncStall::stalling() {
+    const std::lock_guard lock(mutex_);
+    return stalling_;
+}
+
+void SyncStall::release() {
+    const std::lock_guard lock(mutex_);
+    next_.reset();
+    stalling_ = false;
+    changed_.notify_all();
+}
+
+void SyncStall::stallHere() {
+    std::unique_lock lock(mutex_);
+    if (!next_) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + *next_;
+    next_.reset();
+    stalling_ = began_ = true;
+    changed_.notify_all();
+    changed_.wait_until(lock, until, [this] { return !stalling_; });
+    stalling_ = false;
+    changed_.notify_all();
 }
 
 UniqueFile openFile(const std::filesystem::path& path, const char* mode) {
@@ -51,6 +94,10 @@ bool writeAll(std::FILE* file, std::string_view data) {
 
 std::error_code syncFile(std::FILE* file) {
     recordStep("sync file");
+    syncStall().stallHere();
+    if (fileFaults().syncThrows) {
+        throw std::bad_alloc();
+    }
     if (fileFaults().syncFails) {
         return std::make_error_code(std::errc::io_error);
     }

@@ -1,6 +1,7 @@
 #include "tests/support/simulated_game.h"
 
 #include "app/entry.h"
+#include "app/logging.h"
 #include "savefile/save_queue.h"
 
 namespace {
@@ -13,8 +14,26 @@ SimulatedGame::SimulatedGame() {
 }
 
 SimulatedGame::~SimulatedGame() {
-    unregisterPlugin(&moduleHandle);
+    unload();
     sim::host().reset();
+}
+
+void SimulatedGame::dropScript() {
+    sim::host().dropScript();
+    dropped_ = true;
+}
+
+void SimulatedGame::unload() {
+    if (!loaded_) {
+        return;
+    }
+    loaded_ = false;
+    unregisterPlugin(&moduleHandle);
+    if (dropped_) {
+        // A dropped script never shuts its log down. Unloading the module takes
+        // its logger with it; linked in, the plug-in's logger would outlive it.
+        shutDownLogging();
+    }
 }
 
 bool SimulatedGame::runFrames(int count) {

@@ -9,7 +9,8 @@ class SimulatedGame {
 public:
     // Registers the plug-in as loading the module would; no frame runs yet.
     SimulatedGame();
-    // Stops the script and unregisters the plug-in, as unloading would.
+    // Unregisters the plug-in, as unloading would, unless unload did, and
+    // stops the script.
     ~SimulatedGame();
     SimulatedGame(const SimulatedGame&) = delete;
     SimulatedGame& operator=(const SimulatedGame&) = delete;
@@ -25,7 +26,15 @@ public:
     // Waits until the state writer has saved the changes of the frames so
     // far, as it does within a frame or two of the game's.
     void awaitSaves();
+    // Drops the script without unwinding it, as a host may before it unloads
+    // the plug-in or runs ScriptMain again.
+    void dropScript();
+    // Unregisters the plug-in now, as unloading the module does: the host
+    // stops the script inside it unless it dropped it before.
+    void unload();
 
 private:
     GameFolder folder_;
+    bool loaded_ = true;
+    bool dropped_ = false;
 };
