@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <spdlog/sinks/base_sink.h>
@@ -25,6 +26,7 @@
 #include "savefile/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
@@ -32,6 +34,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a hung copy's flush stalls while it holds the lock: long enough
+// for another copy to start, save and end meanwhile.
+constexpr std::chrono::seconds kHungFlush{1};
+// How long a test waits for what a copy says it has done.
+constexpr std::chrono::seconds kCopyBound{30};
 
 
 // Counts the saves that succeeded, from the log, and shows a copy's problems
@@ -116,6 +124,57 @@ int saveUntilKilled(const std::vector<std::string>& arguments) {
 }
 const ChildRole kSaveUntilKilled("save-until-killed", saveUntilKilled);
 
+bool appears(const fs::path& file);
+
+// Child: saves one rotation of the birds, its flush stalled for kHungFlush
+// while it holds the lock, as a hung copy of the game does; makes the file
+// `stalled` when the stall has begun, and `saved` when the save is done.
+int saveThroughAHungFlush(const std::vector<std::string>& arguments) {
+    countSaves();
+    Copy copy;
+    copy.writer.awaitSaves();
+    syncStall().stallNext(kHungFlush);
+    copy.rotate(0);
+    if (!syncStall().awaitStall(kCopyBound)) {
+        return 1;
+    }
+    std::fclose(std::fopen(arguments.at(0).c_str(), "w"));
+    copy.writer.awaitSaves();
+    std::fclose(std::fopen(arguments.at(1).c_str(), "w"));
+    return 0;
+}
+const ChildRole kSaveThroughAHungFlush("save-through-a-hung-flush", saveThroughAHungFlush);
+
+// Child: starts, makes the file `ready` once its start-up's save is done,
+// waits for the file `go`, then rotates main category `root` `count` times
+// and ends.
+int rotateWhenTold(const std::vector<std::string>& arguments) {
+    countSaves();
+    Copy copy;
+    copy.writer.awaitSaves();
+    std::fclose(std::fopen(arguments.at(2).c_str(), "w"));
+    if (!appears(arguments.at(3))) {
+        return 1;
+    }
+    for (int left = std::stoi(arguments.at(1)); left > 0; --left) {
+        copy.rotate(std::stoul(arguments.at(0)));
+    }
+    return 0;
+}
+const ChildRole kRotateWhenTold("rotate-when-told", rotateWhenTold);
+
+// Whether `file` is there within kCopyBound.
+bool appears(const fs::path& file) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + kCopyBound;
+    while (!fs::exists(file)) {
+        if (std::chrono::steady_clock::now() >= giveUpAt) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 int readNumber(const fs::path& file) {
     std::FILE* in = std::fopen(file.string().c_str(), "r");
     int number = -1;
@@ -180,6 +239,58 @@ TEST(TwoCopies, EachCopysLastChoicesReachTheSharedFile) {
     }
     std::printf("two copies: %d rounds, %d saves, %d choices lost\n", kRounds, saves, lost);
     RecordProperty("saves", saves);
+    RecordProperty("choices_lost", lost);
+}
+
+// The player, a cleaner or a sync tool deletes the lock file while a hung copy
+// holds it inside a save. The other copy, already running, locks a new lock
+// file and saves; the hung copy, once it resumes, sees that its lock is no
+// longer the lock file's and saves again under the new one, merged with what
+// the other saved. (Wine keeps a deleted file that is open under its name, so
+// there the other copy waits for the hung one instead; nothing may be lost
+// either way.)
+TEST(TwoCopies, ALockFileDeletedDuringASaveLosesNeitherCopysChoice) {
+    constexpr int kRounds = 10;
+    constexpr int kFishRotations = 3;
+    int otherFirst = 0;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        GameFolder folder;
+        writeGame(folder);
+        const fs::path ready = folder.path() / "ready";
+        const fs::path go = folder.path() / "go";
+        const fs::path stalled = folder.path() / "stalled";
+        const fs::path saved = folder.path() / "saved";
+        ChildProcess other("rotate-when-told",
+                           {"1", std::to_string(kFishRotations), ready.string(), go.string()});
+        ASSERT_TRUE(appears(ready)) << "the other copy has started";
+        ChildProcess hung("save-through-a-hung-flush", {stalled.string(), saved.string()});
+        ASSERT_TRUE(appears(stalled)) << "the hung copy's save stalls";
+        std::error_code ignored;
+        fs::remove("Brushwatch/state.ini.lock", ignored);
+
+        folder.write("go", "");
+        ASSERT_EQ(other.wait(), 0);
+        otherFirst += fs::exists(saved) ? 0 : 1;
+        ASSERT_EQ(hung.wait(), 0);
+
+        const StateFileReading reading = readStateFile(kStateFile);
+        ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
+        reliability::quietLog();
+        const Copy next;
+        for (const auto& [root, rotations] : {std::pair{0, 1}, std::pair{1, kFishRotations}}) {
+            int wrong = 0;
+            for (const auto& [key, value] : snapshotOf(*next.roots.at(root))) {
+                wrong += value != afterRotations(rotations) ? 1 : 0;
+            }
+            EXPECT_EQ(wrong, 0) << "main category " << root;
+            lost += wrong;
+        }
+    }
+    std::printf("a lock file deleted during a hung copy's save: %d rounds, in %d the other copy saved and ended "
+                "first, %d choices lost\n",
+                kRounds, otherFirst, lost);
     RecordProperty("choices_lost", lost);
 }
 
