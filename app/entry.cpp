@@ -12,6 +12,7 @@ void registerPlugin(void* module) {
 }
 
 void unregisterPlugin(void* module) {
+    beginModuleUnload();
     scriptUnregister(module);
     keyboardHandlerUnregister(onKeyboardMessage);
     // A host that drops the script without unwinding it never destroys its

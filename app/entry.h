@@ -7,7 +7,9 @@
 void registerPlugin(void* module);
 
 // Unregisters the script, then the keyboard handler, and then ends the state
-// writer's work, within a bound, whether or not the host unwound the script:
-// no code of the module may run once it is unmapped. When the bound runs out
-// with the writer still in a save, the module is kept loaded instead.
+// writer's work, whether or not the host unwound the script: no code of the
+// module may run once it is unmapped. From its start no save of the writer
+// begins; one under way is waited for within the writer's bound on Windows,
+// where it keeps the module loaded itself if it takes longer, and to its end
+// on Linux.
 void unregisterPlugin(void* module);

@@ -1,7 +1,5 @@
 #include "config/info_loader.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -16,9 +14,7 @@
 #include "config/ini_integer.h"
 #include "config/ini_options.h"
 #include "config/state_file.h"
-#include "config/state_lock.h"
 #include "config/utf8.h"
-#include "platform/link_target.h"
 #include "log/log_text.h"
 #include "platform/narrow_path.h"
 
@@ -27,8 +23,6 @@ namespace {
 constexpr const char* kLanguageSection = "LANG";
 constexpr int64_t kCategoryDefault = QualityFilter::kUnset;
 constexpr int64_t kAnimalDefault = 4;  // quality 2 and above
-// How long the start-up's read waits for another copy's save to end.
-constexpr std::chrono::seconds kReadLockBound{1};
 
 // What one load call reads from and fills.
 struct LoadContext {
@@ -99,11 +93,9 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
         return;
     }
     const std::filesystem::path& path = options.stateFile();
-    // Read while no other copy replaces the file; a copy that holds its lock
-    // for long (a hung game) only delays the start for a moment.
-    const std::atomic<LockClock::time_point> giveUpAt{LockClock::now() + kReadLockBound};
-    std::error_code ignored;
-    const FileLock lock = lockStateFile(followTrustedLinks(path).path, giveUpAt, ignored);
+    // No lock: another copy only ever replaces the file whole, so this reads
+    // the old file or the new one, and a copy that holds the lock for long (a
+    // hung game) cannot hold up the start.
     const IniFileLoad load = loadStateFile(state, path);
     if (load.status == IniFileStatus::Missing) {
         spdlog::info("No savefile found under {}. Creating new savefile after init", pathForLog(path));

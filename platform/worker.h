@@ -2,10 +2,13 @@
 // so that the game's thread need not wait for it.
 //
 // The state file's writer saves on one. On Linux that is a thread of its own,
-// started at the first run and waiting between runs. On Windows it is work of
-// the process's thread pool: the module may be unloaded inside DllMain, under
-// the loader lock, where waiting for a thread of ours to end would deadlock,
-// as an ending thread needs that lock; a pool thread does not end.
+// started at the first run and waiting between runs; its owner waits for it
+// to end. On Windows it is work of the process's thread pool: the module may
+// be unloaded inside DllMain, under the loader lock, where waiting for a
+// thread of ours to end would deadlock. There every run holds a reference to
+// the module from its submit until the pool has returned from it
+// (FreeLibraryWhenCallbackReturns), so a run under way keeps the module
+// loaded however long it takes, and its owner need not wait for it.
 #pragma once
 
 #include <memory>
@@ -14,7 +17,7 @@ class Worker {
 public:
     // `job(context)` is what every run does.
     Worker(void (*job)(void*), void* context);
-    // Calls finish.
+    // Calls finish. The owner must know that no run is under way or due (see finish).
     ~Worker();
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
@@ -23,10 +26,15 @@ public:
     // thread can be had, or after finish.
     bool submit();
 
-    // Returns once no run is under way, and none begins afterwards. A run
-    // submitted but not yet begun is withdrawn: its work is left for the
-    // caller. Returns at once when the job is running where it cannot end.
+    // No run begins after this but those already submitted. On Linux it
+    // returns once the thread has ended, after those runs; on Windows at once,
+    // and the owner must outlive the runs it submitted.
     void finish();
+
+    // Whether a run under way keeps the module loaded by itself, so that its
+    // owner may stop waiting for it (Windows); otherwise the module's unload
+    // must wait for it (Linux).
+    static bool runKeepsModuleLoaded();
 
     struct System;  // the platform's part
 

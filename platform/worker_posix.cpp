@@ -64,3 +64,5 @@ void Worker::finish() {
         system_->thread.join();
     }
 }
+
+bool Worker::runKeepsModuleLoaded() { return false; }

@@ -91,10 +91,14 @@ void FilterLedger::applyDue(CSimpleIniA& document) const {
 
 std::string FilterLedger::dueText() const {
     std::string text;
-    for (const std::size_t place : due_) {
-        const Entry& entry = entries_[place];
-        text += (text.empty() ? "" : "; ") + std::string(entry.section) + "/" + entry.key + " = " +
-                std::to_string(entry.value);
+    for (const bool firstRecords : {false, true}) {
+        for (const std::size_t place : due_) {
+            const Entry& entry = entries_[place];
+            if (entry.firstRecord == firstRecords) {
+                text += (text.empty() ? "" : "; ") + std::string(entry.section) + "/" + entry.key + " = " +
+                        std::to_string(entry.value);
+            }
+        }
     }
     return text;
 }

@@ -37,7 +37,9 @@ public:
     // Whether any entry is due to be written.
     bool hasDue() const { return !due_.empty(); }
 
-    // The entries due, as "SECTION/key = value" joined by "; ", for the log.
+    // The entries due, as "SECTION/key = value" joined by "; ", for the log:
+    // first those the player changed, then those that only repeat what the
+    // start-up read. Whole: the catalogue bounds its length.
     std::string dueText() const;
 
     // The entries due have reached the file.

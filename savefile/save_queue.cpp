@@ -1,15 +1,13 @@
 #include "savefile/save_queue.h"
 
 #include <algorithm>
-#include <iterator>
+#include <exception>
 #include <new>
-#include <system_error>
 #include <utility>
 
 #include <spdlog/spdlog.h>
 
 #include "log/log_text.h"
-#include "platform/process.h"
 
 namespace {
 
@@ -17,10 +15,11 @@ namespace {
 struct Register {
     std::mutex mutex;
     std::vector<std::shared_ptr<SaveQueue>> queues;
+    std::atomic<bool> unloading{false};  // between beginModuleUnload and the end of finishStateWriters
 };
 
 // Never destroyed: at the process's exit nothing may wait for a queue, and a
-// thread given up on may still use one.
+// save left to go on may still use one.
 Register& saveRegister() {
     alignas(Register) static unsigned char storage[sizeof(Register)];
     static Register* const listed = new (storage) Register;
@@ -42,13 +41,9 @@ void settle(FilterLedger& ledger, SaveResult result) {
     }
 }
 
-std::string describe(const std::vector<FilterChange>& changes) {
-    std::string text;
-    for (const FilterChange& change : changes) {
-        text += (text.empty() ? "" : "; ") + std::string(change.section) + "/" + change.key + " = " +
-                std::to_string(change.value);
-    }
-    return text;
+// Seconds for the log.
+long long secondsOf(SaveClock::duration duration) {
+    return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
 }
 
 }  // namespace
@@ -56,28 +51,18 @@ std::string describe(const std::vector<FilterChange>& changes) {
 SaveQueue::SaveQueue(std::filesystem::path stateFile, std::string shown)
     : stateFile_(std::move(stateFile)), shown_(std::move(shown)) {}
 
-void SaveQueue::saveNow(const std::vector<FilterChange>& changes, SaveClock::duration lockBound) {
-    giveUpAt_ = SaveClock::now() + lockBound;
+void SaveQueue::startUp(const std::vector<FilterChange>& changes) {
+    const std::lock_guard lock(mutex_);
     record(ledger_, changes);
-    const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
-    const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = true});
-    if (result == SaveResult::GaveUp) {
-        log->warn("Savefile {} stays locked by another copy of the game; it is written with the next change",
-                  shown_);
-    }
-    settle(ledger_, result);
-    giveUpAt_ = SaveClock::time_point::max();
+    startUpDue_ = true;
+    saveDue_ = true;
+    scheduled_ = worker_.submit();
 }
 
 void SaveQueue::hand(std::vector<FilterChange> changes) {
-    std::unique_lock lock(mutex_);
-    if (handed_.empty()) {
-        handed_.swap(changes);
-    } else {
-        handed_.insert(handed_.end(), std::make_move_iterator(changes.begin()), std::make_move_iterator(changes.end()));
-    }
-    if (scheduled_ || stopping_) {
+    const std::lock_guard lock(mutex_);
+    pending_.add(std::move(changes));
+    if (scheduled_ || stopped_) {
         return;
     }
     // Without a thread to spare, the changes wait for the next change or the
@@ -91,76 +76,121 @@ void SaveQueue::run() {
     // Held for the run, so that the log it writes to outlives a shutdown of the registry's loggers.
     const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
     std::unique_lock lock(mutex_);
-    if (stopping_) {
-        return;  // finish saves what is left
-    }
-    inRun_ = true;
-    while (!handed_.empty()) {
-        std::vector<FilterChange> taken;
-        taken.swap(handed_);
+    while (!pending_.empty() || saveDue_) {
+        saveDue_ = false;
+        // The start-up's save goes alone: the first file holds the tree as the start read it.
+        std::vector<FilterChange> taken = startUpDue_ ? std::vector<FilterChange>{} : pending_.take();
         lock.unlock();
-        record(ledger_, taken);
-        std::string entries = ledger_.dueText();
+        lastResult_ = save(taken, *log);
         lock.lock();
-        inFlight_ = std::move(entries);
-        lock.unlock();
-        const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                          {.giveUpAt = &giveUpAt_, .removeLeftovers = false});
-        settle(ledger_, result);
-        lock.lock();
-        if (result == SaveResult::GaveUp) {
-            break;  // only a stop sets a moment to give up: finish takes over
+        startUpDue_ = false;  // leftovers are looked for once, whatever came of it
+        if (!taken.empty()) {
+            pending_.add(std::move(taken));  // not recorded: an error cut the save short
+            break;
+        }
+        if (lastResult_ == SaveResult::GaveUp) {
+            break;  // only a stop sets a moment to give up, and it says what was not saved
         }
     }
     inFlight_.clear();
-    inRun_ = false;
     scheduled_ = false;
     idle_.notify_all();
 }
 
+SaveResult SaveQueue::save(std::vector<FilterChange>& changes, spdlog::logger& log) {
+    try {
+        record(ledger_, changes);
+        changes.clear();
+        if (!ledger_.hasDue()) {
+            return SaveResult::Saved;
+        }
+        std::string entries = ledger_.dueText();
+        {
+            const std::lock_guard lock(mutex_);
+            inFlight_ = std::move(entries);
+        }
+        const SaveResult result = saveDue(
+            stateFile_, shown_, ledger_, log,
+            {.giveUpAt = &giveUpAt_, .removeLeftovers = startUpDue_, .onLongWait = [this, &log] {
+                 tellOfLongWait(log);
+             }});
+        settle(ledger_, result);
+        return result;
+    } catch (const std::exception& error) {
+        // Running out of memory, say: the choices stay due for the next save.
+        logSaveFailure(log, shown_, error.what());
+    } catch (...) {
+        logSaveFailure(log, shown_, "an unknown error");
+    }
+    ledger_.failed();
+    return SaveResult::Failed;
+}
+
+void SaveQueue::tellOfLongWait(spdlog::logger& log) {
+    if (!toldOfLongWait_) {
+        toldOfLongWait_ = true;
+        log.warn("Savefile {} is locked by another copy of the game; saves wait until that copy lets go of it",
+                 shown_);
+    }
+}
+
 void SaveQueue::awaitIdle() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return (handed_.empty() && !scheduled_) || stopping_; });
+    idle_.wait(lock, [this] { return !scheduled_; });
 }
 
 bool SaveQueue::finish(SaveClock::duration bound) {
     const SaveClock::time_point deadline = SaveClock::now() + bound;
     std::unique_lock lock(mutex_);
-    stopping_ = true;
-    // A save waiting for another copy's lock gives up a little before the
-    // bound, so that what it held is saved here or named in the log.
-    giveUpAt_ = deadline - bound / 4;
-    if (!idle_.wait_until(lock, deadline, [this] { return !inRun_; })) {
-        std::string entries = inFlight_;
-        const std::string handed = describe(handed_);
-        entries += (entries.empty() || handed.empty() ? "" : "; ") + handed;
-        lock.unlock();
-        logAbandoned(entries);
-        return false;
+    if (stopped_) {
+        return !scheduled_;  // the first stop said what it had to
     }
-    std::vector<FilterChange> left;
-    left.swap(handed_);
+    stopped_ = true;
+    // A save waiting for another copy's lock gives up a little before the
+    // bound, so that what it held is named in the log here.
+    giveUpAt_ = deadline - bound / 4;
+    const bool mayBegin = !saveRegister().unloading;
+    if (!scheduled_ && mayBegin && (ledger_.hasDue() || !pending_.empty())) {
+        // The stop's own last save runs on the writer's thread too: no stop waits for the disk.
+        saveDue_ = true;
+        scheduled_ = worker_.submit();
+    }
+    const bool saving = scheduled_;
+    if (!idle_.wait_until(lock, deadline, [this] { return !scheduled_; })) {
+        const std::string entries =
+            inFlight_ + (pending_.empty() ? "" : "; and, to be saved after it: " + describe(pending_.all()));
+        if (Worker::runKeepsModuleLoaded()) {
+            lock.unlock();
+            spdlog::default_logger()->error(
+                "The save to savefile {} did not finish within {} seconds of Brushwatch's stop, as the disk does "
+                "not answer. It goes on, and is lost if the game ends first. Filters it holds: {}",
+                shown_, secondsOf(bound), entries);
+            return false;
+        }
+        spdlog::default_logger()->warn(
+            "Brushwatch's stop waits for the disk: the save to savefile {} did not finish within {} seconds. "
+            "Filters it holds: {}",
+            shown_, secondsOf(bound), entries);
+        idle_.wait(lock, [this] { return !scheduled_; });
+    }
+    const std::vector<FilterChange> left = pending_.take();
     lock.unlock();
     worker_.finish();
+    // Idle now, and for good: the ledger is this thread's, and names every change left once.
     record(ledger_, left);
     if (!ledger_.hasDue()) {
         return true;
     }
-    const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
-    const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = false});
-    if (result == SaveResult::GaveUp) {
-        logAbandoned(ledger_.dueText());
-    }
-    settle(ledger_, result);
+    logUnsaved(!saving ? (mayBegin ? "no thread could be had for it" : "no save may begin while Brushwatch is unloaded")
+               : lastResult_ == SaveResult::GaveUp ? "it did not finish in time when Brushwatch stopped"
+                                                   : "it failed when Brushwatch stopped");
     return true;
 }
 
-void SaveQueue::logAbandoned(const std::string& entries) {
-    spdlog::default_logger()->error(
-        "The save to savefile {} was abandoned: it did not finish in time when Brushwatch stopped. Filters it "
-        "held: {}",
-        shown_, cutForLog(entries));
+void SaveQueue::logUnsaved(const char* why) {
+    // The player's own changes come first; the rest only repeat what the start read.
+    spdlog::default_logger()->error("The save to savefile {} was abandoned: {}. Filters it held: {}", shown_, why,
+                                    ledger_.dueText());
 }
 
 std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown) {
@@ -173,7 +203,6 @@ std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile
 
 void stopSaveQueue(const std::shared_ptr<SaveQueue>& queue, SaveClock::duration bound) {
     if (!queue->finish(bound)) {
-        keepModuleLoaded();
         return;
     }
     Register& listed = saveRegister();
@@ -185,7 +214,9 @@ void stopSaveQueue(const std::shared_ptr<SaveQueue>& queue, SaveClock::duration 
     }
 }
 
-bool finishStateWriters(SaveClock::duration bound) {
+void beginModuleUnload() { saveRegister().unloading = true; }
+
+void finishStateWriters(SaveClock::duration bound) {
     std::vector<std::shared_ptr<SaveQueue>> queues;
     {
         Register& listed = saveRegister();
@@ -195,9 +226,7 @@ bool finishStateWriters(SaveClock::duration bound) {
     for (const auto& queue : queues) {
         stopSaveQueue(queue, bound);
     }
-    Register& listed = saveRegister();
-    const std::lock_guard lock(listed.mutex);
-    return listed.queues.empty();
+    saveRegister().unloading = false;
 }
 
 void awaitStateWriters() {

@@ -10,7 +10,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -19,14 +18,8 @@
 
 #include "platform/worker.h"
 #include "savefile/filter_ledger.h"
+#include "savefile/pending_changes.h"
 #include "savefile/state_save.h"
-
-// One entry of the state file as the frame hands it over.
-struct FilterChange {
-    const char* section;  // a section constant of config/state_file.h
-    std::string key;
-    int64_t value;
-};
 
 class SaveQueue {
 public:
@@ -35,10 +28,10 @@ public:
     SaveQueue(const SaveQueue&) = delete;
     SaveQueue& operator=(const SaveQueue&) = delete;
 
-    // Saves `changes` on the calling thread before it returns, waiting for
-    // another copy's lock until `lockBound` has passed, and removes what
-    // killed saves left. For the start-up, before anything is handed over.
-    void saveNow(const std::vector<FilterChange>& changes, SaveClock::duration lockBound);
+    // Has `changes`, the start-up's whole tree, saved by the writer's thread,
+    // which first removes what killed saves left. Before anything is handed
+    // over; returns at once.
+    void startUp(const std::vector<FilterChange>& changes);
 
     // Adds `changes` to what the writer's thread saves next, and wakes it.
     // Takes a mutex that the thread holds only to swap the changes out.
@@ -48,30 +41,38 @@ public:
     // save has failed.
     void awaitIdle();
 
-    // Ends the queue's work within `bound`: waits for a save under way, then
-    // saves what is still due on the calling thread. False when a save of the
-    // thread is still under way at the bound, after logging what it held; the
-    // thread's code then still runs.
+    // Ends the queue's work: the writer's thread saves what is still due,
+    // waiting for another copy's lock until a little before `bound`, and the
+    // caller waits for it at most `bound`. A save still under way then is
+    // named in the log, and on Windows the caller returns false and the save
+    // goes on (the pool keeps the module loaded until it returns); on Linux the
+    // caller waits for it. What could not be saved is logged once. A second
+    // call waits for nothing and logs nothing.
     bool finish(SaveClock::duration bound);
 
 private:
     static void runOn(void* self);
     void run();
     // Records `changes`, saves what is due and tells the ledger how it went.
-    SaveResult saveRecorded(const std::vector<FilterChange>& changes, const SaveRules& rules);
-    void logAbandoned(const std::string& entries);
+    SaveResult save(std::vector<FilterChange>& changes, spdlog::logger& log);
+    void tellOfLongWait(spdlog::logger& log);
+    void logUnsaved(const char* why);
 
     const std::filesystem::path stateFile_;  // as configured: relative to the game folder, which the game keeps
     const std::string shown_;
     std::mutex mutex_;
     std::condition_variable idle_;
-    std::vector<FilterChange> handed_;  // not yet taken by the thread
-    bool scheduled_ = false;           // a run of the thread is due or under way
-    bool inRun_ = false;               // the thread is in a run
-    bool stopping_ = false;            // finish began: no run begins any more
-    std::string inFlight_;             // the entries of the thread's save under way, for the log
+    PendingChanges pending_;      // not yet taken by the thread
+    bool scheduled_ = false;      // a run of the thread is due or under way
+    bool saveDue_ = false;        // the next run saves the ledger's due entries, even with nothing pending
+    bool startUpDue_ = false;     // the next save is the start-up's: it goes alone and removes what killed saves left
+    bool stopped_ = false;        // finish began
+    std::string inFlight_;        // the entries of the thread's save under way, for the log
     std::atomic<SaveClock::time_point> giveUpAt_{SaveClock::time_point::max()};
-    FilterLedger ledger_;  // one thread at a time: the start-up's, then runs of the thread, then finish's
+    // The threads below use these one at a time: the start-up's, then runs of the thread, then finish's.
+    FilterLedger ledger_;
+    SaveResult lastResult_ = SaveResult::Saved;
+    bool toldOfLongWait_ = false;
     Worker worker_{&SaveQueue::runOn, this};  // last: it finishes before the members it works on go
 };
 
@@ -79,13 +80,18 @@ private:
 std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown);
 
 // Finishes `queue` within `bound` and takes it off the register; a queue
-// whose thread still runs stays listed and keeps the module loaded.
+// whose save is still under way (Windows) stays listed.
 void stopSaveQueue(const std::shared_ptr<SaveQueue>& queue, SaveClock::duration bound);
 
+// The module's unload begins: from now until finishStateWriters returns, a
+// stop begins no save of its own and only waits for saves already under way
+// or due. On Windows a save begun now would run code of a module that the
+// loader is unloading.
+void beginModuleUnload();
+
 // Finishes every listed queue, each within `bound`: for the module's unload,
-// whether or not the script's state was destroyed. False when a thread still
-// runs code of the module; the module is then kept loaded.
-bool finishStateWriters(SaveClock::duration bound);
+// whether or not the script's state was destroyed.
+void finishStateWriters(SaveClock::duration bound);
 
 // Waits until every listed queue is idle (tests and the simulator).
 void awaitStateWriters();

@@ -65,22 +65,17 @@ std::error_code ensureFolder(const fs::path& folder, spdlog::logger& log) {
     return error;
 }
 
-void failed(spdlog::logger& log, const std::string& shown, std::string_view reason) {
-    log.error(kWriteError, shown);
-    log.error("Savefile write failed: {}", reason);
-}
-
 // The merged document as the file's text; none after logging why not.
 std::optional<std::string> fileText(const CSimpleIniA& state, const std::string& shown, spdlog::logger& log) {
     std::string text;
     CrLfWriter writer(text);
     if (state.Save(writer, /*a_bAddSignature=*/true) < 0) {
-        failed(log, shown, std::make_error_code(std::errc::invalid_argument).message());
+        logSaveFailure(log, shown, std::make_error_code(std::errc::invalid_argument).message());
         return std::nullopt;
     }
     // A file the next start would refuse to read is no save.
     if (text.size() > kMaxIniFileBytes) {
-        failed(log, shown, std::make_error_code(std::errc::file_too_large).message());
+        logSaveFailure(log, shown, std::make_error_code(std::errc::file_too_large).message());
         return std::nullopt;
     }
     return text;
@@ -98,8 +93,8 @@ SaveResult saveLocked(const fs::path& target, const std::string& shown, FilterLe
         if (lockError == std::errc::resource_unavailable_try_again) {
             return SaveResult::GaveUp;
         }
-        failed(log, shown, "the lock file " + pathForLog(lockFileOf(target)) + " cannot be used: " +
-                               lockError.message());
+        logSaveFailure(log, shown,
+                       "the lock file " + pathForLog(lockFileOf(target)) + " cannot be used: " + lockError.message());
         return SaveResult::Failed;
     }
     if (rules.removeLeftovers) {
@@ -130,13 +125,18 @@ SaveResult saveLocked(const fs::path& target, const std::string& shown, FilterLe
     const std::error_code error = replaceDurably(target, *text, [&] { return holdsStateLock(lock, target); });
     canceled = error == std::errc::operation_canceled;
     if (error && !canceled) {
-        failed(log, shown, error.message());
+        logSaveFailure(log, shown, error.message());
         return SaveResult::Failed;
     }
     return error ? SaveResult::Failed : SaveResult::Saved;
 }
 
 }  // namespace
+
+void logSaveFailure(spdlog::logger& log, const std::string& shown, std::string_view reason) {
+    log.error(kWriteError, shown);
+    log.error("Savefile write failed: {}", reason);
+}
 
 SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLedger& ledger, spdlog::logger& log,
                    const SaveRules& rules) {
@@ -147,7 +147,7 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         return SaveResult::Failed;
     }
     if (const std::error_code error = ensureFolder(folderOf(target.path), log)) {
-        failed(log, shown, error.message());
+        logSaveFailure(log, shown, error.message());
         return SaveResult::Failed;
     }
     for (int attempt = 1;; ++attempt) {
@@ -160,8 +160,9 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
             return result;
         }
         if (attempt == kLockAttempts) {
-            failed(log, shown, "its lock file " + pathForLog(lockFileOf(target.path)) + " was deleted during " +
-                                   std::to_string(kLockAttempts) + " saves in a row");
+            logSaveFailure(log, shown,
+                           "its lock file " + pathForLog(lockFileOf(target.path)) + " was deleted during " +
+                               std::to_string(kLockAttempts) + " saves in a row");
             return SaveResult::Failed;
         }
         // Another copy may have saved under a new lock file meanwhile: its choices are read afresh.

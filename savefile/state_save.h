@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <spdlog/logger.h>
 
@@ -38,3 +39,6 @@ struct SaveRules {
 // `stateFile`, logging through `log` with the path as `shown`.
 SaveResult saveDue(const std::filesystem::path& stateFile, const std::string& shown, FilterLedger& ledger,
                    spdlog::logger& log, const SaveRules& rules);
+
+// Logs that a save of the state file, named `shown`, failed and why.
+void logSaveFailure(spdlog::logger& log, const std::string& shown, std::string_view reason);

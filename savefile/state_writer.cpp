@@ -1,6 +1,7 @@
 #include "savefile/state_writer.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include <spdlog/spdlog.h>
@@ -18,8 +19,16 @@ StateWriter::StateWriter(const IniOptions& options) {
 }
 
 StateWriter::~StateWriter() {
-    if (queue_) {
+    if (!queue_) {
+        return;
+    }
+    try {
         stopSaveQueue(queue_, kStopBound);
+    } catch (const std::exception& error) {
+        // Memory running out, say: nothing may leave a destructor, and the game goes on.
+        spdlog::error("Savefile write failed when Brushwatch stopped: {}", error.what());
+    } catch (...) {
+        spdlog::error("Savefile write failed when Brushwatch stopped: an unknown error");
     }
 }
 
@@ -39,7 +48,7 @@ void StateWriter::persist(std::vector<IInfo*> infos) {
     }
     if (!started_) {
         started_ = true;
-        queue_->saveNow(changes, kStartUpLockBound);
+        queue_->startUp(changes);
         return;
     }
     queue_->hand(std::move(changes));

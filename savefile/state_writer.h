@@ -2,10 +2,9 @@
 // it, keeping everything else in the file and every other copy's choices.
 //
 // PluginState owns one and hands it to the info loader, which hands it to
-// every info. The first save, the start-up's save of the whole tree, happens
-// before persist returns, in its place among the start-up's log lines. Every
-// later change is only handed to the writer's own thread, which saves soon
-// after: the game's frame never waits for the file, the disk or another copy.
+// every info. Every save, the start-up's save of the whole tree included, is
+// only handed to the writer's own thread, which saves soon after: the game's
+// frame never waits for the file, the disk or another copy.
 #pragma once
 
 #include <chrono>
@@ -20,16 +19,16 @@ class SaveQueue;
 
 class StateWriter final : public IInfoPersister {
 public:
-    // How long a stop waits for the changes still to be saved.
+    // How long a stop waits for the changes still to be saved, its own last
+    // save included. The game's promise on Windows; on Linux, whose hosts are
+    // the simulator and the tests, a stop waits on for the disk.
     static constexpr std::chrono::seconds kStopBound{2};
-    // How long the start-up's save waits for another copy's lock.
-    static constexpr std::chrono::seconds kStartUpLockBound{1};
 
     // Writes the state file that `options` names, or nothing at all when it is
     // not usable (the filters then live in memory only).
     explicit StateWriter(const IniOptions& options);
-    // Saves the changes still due, waiting for them at most kStopBound; what
-    // could not be saved by then is logged.
+    // Has the changes still due saved, waiting for them at most kStopBound
+    // (see SaveQueue::finish); what could not be saved is logged.
     ~StateWriter() override;
     StateWriter(const StateWriter&) = delete;
     StateWriter& operator=(const StateWriter&) = delete;

@@ -10,9 +10,11 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) 
         case DLL_PROCESS_DETACH:
             // At the process's exit (`reserved` set) every other thread is gone
             // already, the host's included: unregistering would have the host
-            // unwind a script on a fiber it no longer runs, and the writer's
-            // pool thread would be waited for in vain. The process's end
+            // unwind a script on a fiber it no longer runs. The process's end
             // releases everything, the state file's lock too.
+            // An unload while the writer saves comes once the save has
+            // returned, as the save holds the module: then on the pool's
+            // thread that let go of it last.
             if (reserved == nullptr) {
                 unregisterPlugin(module);
             }

@@ -111,6 +111,7 @@ TEST_F(BadInputFiles, NeverCrashStartUp) {
             IniOptions options(kSettingsFile);
             StateWriter writer(options);
             const auto roots = loadInfos(options, writer);
+            writer.awaitSaves();
 
             ASSERT_EQ(roots.size(), 5u);
             if (row.birdName) {
@@ -138,6 +139,7 @@ TEST_F(BadInputFiles, DirectoryInPlaceOfTheStateFileIsLeftAlone) {
     StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
+    writer.awaitSaves();
 
     EXPECT_EQ(roots.front()->getQualityFilter().value(), 8);
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(kStateFile) / "inside"));

@@ -51,7 +51,7 @@ struct StartedConfig {
 };
 
 // Settings with `general` and, unless null, a state file in `target`, then the
-// start-up's two steps.
+// start-up's two steps and the save the start hands to the writer.
 inline StartedConfig startIn(const GameFolder& target, std::string_view general = kTraceLevel,
                              const char* state = nullptr) {
     writeSettingsIn(target, general);
@@ -61,6 +61,7 @@ inline StartedConfig startIn(const GameFolder& target, std::string_view general 
     StartedConfig started{std::make_unique<IniOptions>(kSettingsFile), nullptr, {}};
     started.writer = std::make_unique<StateWriter>(*started.options);
     started.roots = loadInfos(*started.options, *started.writer);
+    started.awaitSaves();
     return started;
 }
 
@@ -69,6 +70,7 @@ protected:
     ConfigTest() { sim::host().reset(); }
     ~ConfigTest() override {
         fileFaults() = {};
+        syncStall().release();
         spdlog::set_level(startLevel_);
     }
 

@@ -45,6 +45,7 @@ TEST_F(InfoLoader, FirstStartWritesEveryFilterFromScratch) {
     StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
+    writer.awaitSaves();
 
     EXPECT_EQ(roots.size(), 5u);
     EXPECT_EQ(folder.read("Saves/Brushwatch/state.ini"), stateWrittenFromScratch());
@@ -185,6 +186,7 @@ TEST_F(InfoLoader, EntriesOutsideTheCatalogueSurviveTheRewrite) {
     StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
+    writer.awaitSaves();
 
     const std::string written = folder.read(kStateFile);
     EXPECT_EQ(written.rfind(

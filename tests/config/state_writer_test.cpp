@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
 #include "platform/file_lock.h"
+#include "platform/process.h"
 #include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
 
@@ -157,6 +160,91 @@ TEST_F(StateWriter, NewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
     EXPECT_NE(folder.read(kStateFile).find(std::string(kDeerKey) + " = 6\r\n"), std::string::npos);
 }
 
+// Folders made for the state file are on the disk in their parents before
+// the file in them is, so that a power cut cannot lose a file logged as saved.
+TEST_F(StateWriter, NewFoldersAreOnTheDiskBeforeTheFileInThem) {
+    writeSettings("logLevel = trace\r\nstateFilePath = Saves/Deep/state.ini\r\n");
+    fileFaults().recordSteps = true;
+    IniOptions options(kSettingsFile);
+    ::StateWriter writer(options);
+
+    const auto roots = loadInfos(options, writer);
+    writer.awaitSaves();
+
+    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"sync folder", "sync folder", "write", "sync file",
+                                                            "replace state.ini", "sync folder"}));
+}
+
+// Wine and Proton give the game the same process id in every session, so a
+// killed session's temporary file may name this very process: the start,
+// which holds the lock, removes it all the same.
+TEST_F(StateWriter, StartRemovesLeftoversWhateverProcessTheyName) {
+    writeSettings();
+    const std::string self = std::to_string(currentProcessId());
+    for (const std::string& name :
+         {"state.ini." + self + "-12.tmp", std::string("state.ini.4242-7.tmp"), "state.ini." + self + "-3.old"}) {
+        folder.write("Brushwatch/" + name, "[CATEGORY_RARITY]\r\nCA_BI");
+    }
+    folder.write("Brushwatch/state.ini.mine", "the player's own");
+
+    start();
+
+    EXPECT_EQ(brushwatchFolder(), (std::vector<std::string>{"Brushwatch.ini", "Langs", "state.ini", "state.ini.lock",
+                                                            "state.ini.mine"}));
+}
+
+// A lock file the player made read-only still serves as a lock.
+TEST_F(StateWriter, ReadOnlyLockFileStillLocks) {
+    start();
+    fs::permissions("Brushwatch/state.ini.lock", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    rotate(kDeerKey);
+
+    EXPECT_NE(folder.read(kStateFile).find(std::string(kDeerKey) + " = 5\r\n"), std::string::npos);
+    EXPECT_FALSE(logged(level::err, kWriteError));
+}
+
+// Another copy that holds the lock for long (a hung game): the saves wait,
+// the log says so once, and the last choice is saved when the lock is free.
+TEST_F(StateWriter, SavesThatWaitForAnotherCopyAreLoggedOnce) {
+    constexpr const char* kWaiting =
+        "Savefile Brushwatch/state.ini is locked by another copy of the game; saves wait until that copy lets go of it";
+    start();
+    {
+        std::error_code error;
+        const FileLock otherCopy = FileLock::tryLock("Brushwatch/state.ini.lock", error);
+        ASSERT_TRUE(otherCopy.held()) << error.message();
+        info(kDeerKey).rotateQuality();
+        const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!logged(level::warn, kWaiting) && std::chrono::steady_clock::now() < giveUpAt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (int press = 0; press < 3; ++press) {
+            info(kDeerKey).rotateQuality();
+        }
+    }
+    started_.awaitSaves();
+
+    EXPECT_EQ(countLogged(level::warn, kWaiting), 1u);
+    EXPECT_NE(folder.read(kStateFile).find(std::string(kDeerKey) + " = 0\r\n"), std::string::npos);
+}
+
+// An error thrown inside a save (memory running out, say) ends neither the
+// writer's thread nor the game, and the choice is saved with the next one.
+TEST_F(StateWriter, ErrorThrownInASaveIsLoggedAndItsChoiceSavedNextTime) {
+    start();
+    fileFaults().syncThrows = true;
+
+    rotate(kDeerKey);
+
+    EXPECT_TRUE(logged(level::err, "Savefile write failed: std::bad_alloc"));
+    fileFaults().syncThrows = false;
+    rotate("CA_FISH");
+    const std::string written = folder.read(kStateFile);
+    EXPECT_NE(written.find(std::string(kDeerKey) + " = 5\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("CA_FISH = 0\r\n"), std::string::npos) << written;
+}
+
 // At the script's stop, every change handed over is saved before the writer goes.
 TEST_F(StateWriter, StopSavesEveryChangeStillPending) {
     FilterSnapshot chosen;
@@ -170,26 +258,34 @@ TEST_F(StateWriter, StopSavesEveryChangeStillPending) {
     EXPECT_EQ(savedFilters(kStateFile, chosen), chosen);
 }
 
-// Another copy that holds the lock past the stop's bound: the save is given
-// up, and the log says which filters it held.
+// Another copy that holds the lock from before the start past the stop's
+// bound: the saves are given up, and the log says once which filters they
+// held, the player's own first and none cut off.
 TEST_F(StateWriter, StopThatCannotGetTheLockSaysWhatWasNotSaved) {
-    std::string before;
+    writeSettings();
+    std::error_code error;
+    const FileLock otherCopy = FileLock::tryLock("Brushwatch/state.ini.lock", error);
+    ASSERT_TRUE(otherCopy.held()) << error.message();
     {
-        StartedConfig game = startIn(folder);
-        before = folder.read(kStateFile);
-        std::error_code error;
-        const FileLock otherCopy = FileLock::tryLock("Brushwatch/state.ini.lock", error);
-        ASSERT_TRUE(otherCopy.held()) << error.message();
-        findInfo(game.roots, "CA_FISH")->rotateQuality();
-        game.writer.reset();
+        IniOptions options(kSettingsFile);
+        ::StateWriter writer(options);
+        const auto roots = loadInfos(options, writer);
+        findInfo(roots, "CA_FISH")->rotateQuality();
     }
-    EXPECT_EQ(folder.read(kStateFile), before);
-    const auto lines = log.lines();
-    EXPECT_TRUE(std::ranges::any_of(lines, [](const LogLine& line) {
-        return line.level == level::err && line.text.starts_with("The save to savefile Brushwatch/state.ini was "
-                                                                 "abandoned") &&
-               line.text.find("CATEGORY_RARITY/CA_FISH = 0") != std::string::npos;
-    }));
+    EXPECT_FALSE(folder.exists(kStateFile));
+    std::vector<std::string> abandoned;
+    for (const LogLine& line : log.lines()) {
+        if (line.text.find("abandoned") != std::string::npos) {
+            abandoned.push_back(line.text);
+        }
+    }
+    ASSERT_EQ(abandoned.size(), 1u);
+    const std::string& line = abandoned[0];
+    EXPECT_TRUE(line.starts_with("The save to savefile Brushwatch/state.ini was abandoned: it did not finish in time "
+                                 "when Brushwatch stopped. Filters it held: CATEGORY_RARITY/CA_FISH = 0; "))
+        << line;
+    EXPECT_GT(line.find("CATEGORY_RARITY/CA_BIRD = 8"), line.rfind(" = 0;")) << "the fish's subtree first";
+    EXPECT_EQ(std::ranges::count(line, ';'), 303) << "every entry of the tree, once";
 }
 
 // A directory in the way of the state file's own is a failed write, not the
@@ -201,6 +297,7 @@ TEST_F(StateWriter, StateDirectoryThatCannotBeMadeIsAFailedWrite) {
     ::StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
+    writer.awaitSaves();
 
     EXPECT_EQ(roots.size(), 5u);
     EXPECT_TRUE(logged(level::err,

@@ -110,7 +110,8 @@ TEST(PluginFailure, ScriptMainLogsWhyItStoppedAndOnlyYieldsAfterwards) {
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log.back(), kStopLine + failure.reason);
         if (!failure.errorLine.empty()) {
-            EXPECT_EQ(log[log.size() - 2], failure.errorLine);
+            // The writer's thread may log its save of the start-up's tree in between.
+            EXPECT_NE(std::find(log.begin(), log.end() - 1, failure.errorLine), log.end() - 1) << failure.errorLine;
         }
         const bool failedAtStartUp = !failure.strike;
         EXPECT_EQ(frameNatives(game.host()), failedAtStartUp ? kNoticeNatives : std::vector<uint64_t>{})

@@ -46,6 +46,7 @@ TEST(MenuEndToEnd, KeysOpenTheMenuAndARotatedRowIsSavedAtOnce) {
     SimulatedGame game;
     std::filesystem::copy(BW_DATA_DIR, game.folder().path() / "Brushwatch", std::filesystem::copy_options::recursive);
     ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
+    game.awaitSaves();
     const auto before = entriesOf(game.folder().read("Brushwatch/state.ini"));
     ASSERT_FALSE(before.empty());
     EXPECT_TRUE(drawn<sim::DisplayText>().empty()) << "no menu before F9";

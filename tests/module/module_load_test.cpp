@@ -3,13 +3,17 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 #include "sim/sim_host.h"
+#include "tests/support/child_process.h"
 #include "tests/support/game_folder.h"
 
 namespace {
@@ -75,6 +79,32 @@ TEST(LoadedModule, HostThatUsesSpdlogKeepsItsDefaultLoggerAcrossThePluginsStop) 
     EXPECT_NE(hostLog.str().find("the host logs on"), std::string::npos);
     EXPECT_EQ(hostLog.str().find("Brushwatch"), std::string::npos) << "the plug-in's lines went to its own file";
     EXPECT_NE(folder.logLines().front().find("Brushwatch starting - log initialized"), std::string::npos);
+}
+
+// Child: a host that loads the plug-in, runs it up to a press, and exits
+// with the plug-in still loaded and its script running.
+int exitWithThePluginLoaded(const std::vector<std::string>&) {
+    sim::Host& host = sim::host();
+    host.reset();
+    if (dlopen(BW_MODULE_PATH, RTLD_NOW | RTLD_LOCAL) == nullptr || !host.runFrame()) {
+        return 2;
+    }
+    for (const uint32_t key : {0x78u, 0x0Du}) {  // F9 opens the menu, Enter rotates its first row
+        host.pressKey(key);
+        host.runFrame();
+        host.releaseKey(key);
+    }
+    return 0;
+}
+const ChildRole kExitWithThePluginLoaded("exit-with-the-plugin-loaded", exitWithThePluginLoaded);
+
+// The host's objects go at its exit before the loader runs the module's
+// destructor, which then does nothing, as DllMain does at the process's exit.
+TEST(LoadedModule, HostThatExitsWithThePluginLoadedEndsCleanly) {
+    GameFolder folder;
+    folder.writeMinimalSettings();
+    ChildProcess host("exit-with-the-plugin-loaded", {});
+    EXPECT_EQ(host.wait(), 0) << "-1: killed by a signal";
 }
 
 }  // namespace

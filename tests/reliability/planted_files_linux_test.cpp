@@ -1,6 +1,7 @@
 // Files that another user, or bad luck, plants where the plug-in writes:
 // neither may stop the plug-in or steer a write to a file of their choosing.
-// Linux only: a FIFO, and a link owned by another user, need POSIX calls.
+// Linux only: a FIFO, a link owned by another user and a process that acts
+// as another user need POSIX calls.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,17 +9,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
 #include "savefile/state_writer.h"
 #include "tests/config/config_world.h"
 #include "tests/reliability/reliability_world.h"
+#include "tests/support/child_process.h"
 #include "tests/support/simulated_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A user of no account, who owns nothing in the game folder.
+constexpr uid_t kOtherUser = 4242;
 
 // Turns a start-up that hangs into a failure instead of a stuck test run.
 class Deadline {
@@ -64,7 +70,6 @@ TEST_F(PlantedStateLink, LinkAnotherUserMadeIsNotFollowed) {
         {"at a folder on its way", "Shared/Saves/state.ini", "Shared/Saves", "../Other", "Other/state.ini",
          "its folder Shared/Saves is a symbolic link that another user made"},
     };
-    constexpr uid_t kOtherUser = 4242;
     for (const Planted& row : rows) {
         SCOPED_TRACE(row.name);
         GameFolder rowFolder;
@@ -89,6 +94,46 @@ TEST_F(PlantedStateLink, LinkAnotherUserMadeIsNotFollowed) {
                                                    "! Check your file priviliges or configure a different output "
                                                    "file."));
     }
+}
+
+// Child: the game as kOtherUser; rotates the birds and saves.
+int saveAsAnotherUser(const std::vector<std::string>&) {
+    if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) {
+        return 3;
+    }
+    reliability::quietLog();
+    IniOptions options(kSettingsFile);
+    StateWriter writer(options);
+    const auto roots = loadInfos(options, writer);
+    roots.front()->rotateQuality();
+    writer.awaitSaves();
+    return 0;
+}
+const ChildRole kSaveAsAnotherUser("save-as-another-user", saveAsAnotherUser);
+
+// A lock file that the player may read but not write, as one another user
+// left there is, still serves as the lock: every save would fail otherwise.
+TEST(PlantedLockFile, LockFileThisUserMayOnlyReadStillLocks) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root can start a process of another user";
+    }
+    GameFolder folder;
+    writeSettingsIn(folder);
+    folder.write("Brushwatch/state.ini.lock", "");
+    ASSERT_EQ(chmod("Brushwatch/state.ini.lock", 0644), 0);
+    for (const fs::path& shared : {folder.path(), folder.path() / "Brushwatch"}) {
+        fs::permissions(shared, fs::perms::all);
+    }
+
+    ChildProcess player("save-as-another-user", {});
+
+    EXPECT_EQ(player.wait(), 0);
+    const StateFileReading reading = readStateFile(kStateFile);
+    ASSERT_TRUE(reading.problems.empty()) << reading.problems.front();
+    EXPECT_EQ(reading.filters.at("CATEGORY_RARITY/CA_BIRD"), 0);
+    struct stat lock {};
+    ASSERT_EQ(stat("Brushwatch/state.ini.lock", &lock), 0);
+    EXPECT_EQ(lock.st_uid, 0u) << "the other user's lock file stays theirs";
 }
 
 }  // namespace

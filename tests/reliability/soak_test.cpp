@@ -209,6 +209,7 @@ TEST(Soak, LongPlayKeepsBlipsStateFileAndHeapSound) {
     ChangingWorld changes(game.world(), 20240611);
 
     ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
+    game.awaitSaves();
     FilterSnapshot filters;
     int savesSeen = 0;
     size_t mostBlips = 0;

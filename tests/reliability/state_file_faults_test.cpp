@@ -133,6 +133,7 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
         game.folder().write("Brushwatch/Langs/en.ini", "[GENERAL]\r\nLOCALE = en\r\n");
         const int32_t frog = addBullfrog(game.world());
         ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
+        game.awaitSaves();
         ASSERT_TRUE(hasBlip(game.world(), frog));
         const std::string saved = game.folder().read(fault.stateFile);
 
@@ -178,6 +179,7 @@ TEST(LogFileFaults, LogFileThatCannotBeCreatedDoesNotStopThePlugin) {
     const int32_t frog = addBullfrog(game.world());
 
     ASSERT_TRUE(game.runFrames(3)) << game.host().scriptError();
+    game.awaitSaves();
 
     EXPECT_TRUE(hasBlip(game.world(), frog));
     EXPECT_TRUE(std::ranges::count(log.lines(), LogLine{spdlog::level::info, "Brushwatch starting - log initialized"}));

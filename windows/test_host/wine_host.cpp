@@ -8,18 +8,25 @@
 //
 // QUIT ends the run right after a save instead, as the game may:
 //   quit-at-once            returns from main at once after Enter, the plug-in still loaded;
-//   free-without-unwinding  drops the script's fiber, as a host may, and unloads the plug-in.
-// Either must end the process soon, without a crash.
+//   free-without-unwinding  drops the script's fiber, as a host may, and unloads the plug-in;
+//   free-while-saving       does the same while another copy of the game holds the state
+//                           file's lock, so that the save waits in the writer's thread;
+//   unload-while-saving     unloads the plug-in with its script registered, likewise.
+// Each must end the process soon, without a crash. While the save waits the
+// plug-in must stay loaded, and go once the lock is let go and the save is done.
 #include <windows.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "windows/test_host/test_host_api.h"
 
@@ -29,7 +36,10 @@ constexpr uint32_t kDeerModel = 0xE18F4BED;  // AT_DEER, tracked at quality 2 by
 constexpr uint32_t kF9 = 0x78;               // opens the menu in the shipped settings
 constexpr uint32_t kEnter = 0x0D;            // selects: rotates the row's filter
 constexpr const char* kStateFile = "Brushwatch/state.ini";
+constexpr const char* kLockFile = "Brushwatch/state.ini.lock";
 constexpr const char* kLogFile = "Brushwatch/log.txt";
+// How long the host waits for what the plug-in's writer does on its own thread.
+constexpr std::chrono::seconds kWriterBound{10};
 
 int failures = 0;
 
@@ -51,6 +61,58 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Whether `done` holds within `bound`, looking every 10 ms.
+bool within(std::chrono::milliseconds bound, const std::function<bool()>& done) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= giveUpAt) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// Whether the state file holds something other than `before`.
+bool stateChangedFrom(const std::optional<std::string>& before) {
+    const std::optional<std::string> now = readFile(kStateFile);
+    return now && now != before;
+}
+
+// Whether the plug-in's module is still mapped into the process.
+bool pluginLoaded(const std::wstring& plugin) {
+    return GetModuleHandleW(std::filesystem::path(plugin).filename().c_str()) != nullptr;
+}
+
+// The lock another copy of the game would hold on the state file.
+class OtherCopysLock {
+public:
+    OtherCopysLock()
+        : file_(CreateFileW(std::filesystem::path(kLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {
+        OVERLAPPED whole{};
+        held_ = file_ != INVALID_HANDLE_VALUE &&
+                LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole);
+    }
+    ~OtherCopysLock() { release(); }
+    OtherCopysLock(const OtherCopysLock&) = delete;
+    OtherCopysLock& operator=(const OtherCopysLock&) = delete;
+
+    bool held() const { return held_; }
+    void release() {
+        if (file_ != INVALID_HANDLE_VALUE) {
+            CloseHandle(file_);
+            file_ = INVALID_HANDLE_VALUE;
+            held_ = false;
+        }
+    }
+
+private:
+    HANDLE file_;
+    bool held_ = false;
+};
+
 std::string firstLine(const std::string& text) {
     std::string line = text.substr(0, text.find('\n'));
     if (!line.empty() && line.back() == '\r') {
@@ -70,9 +132,22 @@ bool eventIs(const wtest::TestHostApi& host, int index, std::string_view operati
     return index < host.eventCount() && host.eventOperation(index) == operation && host.eventSubject(index) == subject;
 }
 
+// A temporary file that a killed session of this game left, named with this
+// process's id, as Wine and Proton give the game the same id in every session.
+std::filesystem::path plantLeftover() {
+    std::filesystem::path leftover = kStateFile;
+    leftover += "." + std::to_string(GetCurrentProcessId()) + "-1.tmp";
+    std::ofstream(leftover, std::ios::binary) << "[CATEGORY_RARITY]\r\nCA_BIRD";
+    return leftover;
+}
+
 void checkStartUp(const wtest::TestHostApi& host, const std::filesystem::path& expectedStateFile, int32_t deer,
-                  int32_t human) {
+                  int32_t human, const std::filesystem::path& leftover) {
     check(host.runFrame(), "the script runs its first frame on the fiber", host.scriptError());
+    // The start hands its save to the writer's thread, which saves soon after.
+    within(kWriterBound, [] { return readFile(kStateFile).has_value(); });
+    check(within(kWriterBound, [&leftover] { return !std::filesystem::exists(leftover); }),
+          "a leftover named with the game's own process id is removed at the start", leftover.string());
 
     const std::optional<std::string> log = readFile(kLogFile);
     static const std::regex firstLogLine(
@@ -100,10 +175,38 @@ void checkMenu(const wtest::TestHostApi& host) {
     host.runFrame();
 }
 
+// Unloads the plug-in while its writer waits for another copy's lock: the
+// pool keeps the module loaded until the writer's save is done.
+void unloadWhileSaving(const wtest::TestHostApi& host, HMODULE pluginModule, const std::wstring& plugin,
+                       bool dropScript) {
+    OtherCopysLock otherCopy;
+    check(otherCopy.held(), "another copy's lock is held");
+    const std::optional<std::string> before = readFile(kStateFile);
+    tapKey(host, kEnter);
+    if (dropScript) {
+        host.dropScript();
+    }
+    FreeLibrary(pluginModule);
+    check(pluginLoaded(plugin), "the plug-in stays loaded while its save waits for the lock");
+    check(!stateChangedFrom(before), "the save waits for the other copy");
+    otherCopy.release();
+    check(within(kWriterBound, [&plugin] { return !pluginLoaded(plugin); }),
+          "the plug-in is unloaded once its save is done");
+    check(stateChangedFrom(before), "the save of the last press is in the file after the unload");
+    check(host.eventCount() == 4, "the unload unregistered the plug-in", std::to_string(host.eventCount()));
+}
+
 // Ends the run right after a save the way `quit` says; false for an unknown way.
-bool quitAfterSave(const wtest::TestHostApi& host, HMODULE pluginModule, std::wstring_view quit) {
+bool quitAfterSave(const wtest::TestHostApi& host, HMODULE pluginModule, const std::wstring& plugin,
+                   std::wstring_view quit) {
     host.runFrame();
+    // The start-up's save is done before the other copy comes.
+    within(kWriterBound, [] { return readFile(kStateFile).has_value(); });
     tapKey(host, kF9);
+    if (quit == L"free-while-saving" || quit == L"unload-while-saving") {
+        unloadWhileSaving(host, pluginModule, plugin, quit == L"free-while-saving");
+        return true;
+    }
     const std::optional<std::string> before = readFile(kStateFile);
     tapKey(host, kEnter);
     if (quit == L"quit-at-once") {
@@ -114,12 +217,12 @@ bool quitAfterSave(const wtest::TestHostApi& host, HMODULE pluginModule, std::ws
     }
     host.dropScript();
     FreeLibrary(pluginModule);
-    const std::optional<std::string> after = readFile(kStateFile);
-    check(before && after && *before != *after, "the save of the last press is in the file after the unload");
+    check(within(kWriterBound, [&plugin] { return !pluginLoaded(plugin); }), "the plug-in is unloaded");
+    check(stateChangedFrom(before), "the save of the last press is in the file after the unload");
     return true;
 }
 
-int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::path& expectedStateFile,
+int run(const wchar_t* hostDll, const std::wstring& plugin, const std::filesystem::path& expectedStateFile,
         std::wstring_view quit) {
     HMODULE hostModule = LoadLibraryW(hostDll);
     check(hostModule != nullptr, "the test host DLL loads", std::to_string(GetLastError()));
@@ -137,7 +240,8 @@ int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::pa
     const int32_t deer = host.addPed(kDeerModel, 2, false);
     const int32_t human = host.addPed(0, 0, true);
 
-    HMODULE pluginModule = LoadLibraryW(plugin);
+    const std::filesystem::path leftover = plantLeftover();
+    HMODULE pluginModule = LoadLibraryW(plugin.c_str());
     check(pluginModule != nullptr, "Brushwatch.asi loads against the host's decorated names",
           std::to_string(GetLastError()));
     if (pluginModule == nullptr) {
@@ -149,24 +253,28 @@ int run(const wchar_t* hostDll, const wchar_t* plugin, const std::filesystem::pa
           "loading registers the script with the module handle, then the keyboard handler");
 
     if (!quit.empty()) {
-        check(quitAfterSave(host, pluginModule, quit), "a known way to quit");
+        check(quitAfterSave(host, pluginModule, plugin, quit), "a known way to quit");
         return failures == 0 ? 0 : 1;
     }
-    checkStartUp(host, expectedStateFile, deer, human);
+    checkStartUp(host, expectedStateFile, deer, human, leftover);
     // Saved soon after its frame by the writer's thread, and at the latest when the plug-in stops.
     const std::optional<std::string> before = readFile(kStateFile);
     checkMenu(host);
     check(std::string_view(host.scriptStatus()) == "running", "the script is still running before unload",
           std::string(host.scriptStatus()) + " " + host.scriptError());
+    check(within(kWriterBound, [&before] { return stateChangedFrom(before); }),
+          "Enter rotates a row and the state file is rewritten");
+    // The writer's thread returns from the save in far less: an unload while
+    // it runs would wait for it (the free-while-saving and unload-while-saving runs).
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     FreeLibrary(pluginModule);
+    check(!pluginLoaded(plugin), "unloading unloads the plug-in");
     check(host.eventCount() == 4 && eventIs(host, 2, "scriptUnregister", pluginModule) &&
               eventIs(host, 3, "keyboardHandlerUnregister", handler),
           "unloading unregisters the script, then the same keyboard handler");
     check(std::string_view(host.scriptStatus()) == "stopped by the host", "the host's stop ends the script",
           host.scriptStatus());
-    const std::optional<std::string> after = readFile(kStateFile);
-    check(before && after && *before != *after, "Enter rotates a row and the state file is rewritten");
     return failures == 0 ? 0 : 1;
 }
 
