@@ -137,6 +137,15 @@ else:
         f"{n(b['bytes written/start'])} B written, {n(b['bytes to read'])} B to read, {n(b['allocs/start'])} allocs",
         "< 20 ms wall", micros(b, "real_time") < 20000)
 
+b, unlocked = named("BM_StartUpWhileLocked"), named("BM_StartUp")
+if b is None or unlocked is None:
+    missing("start-up while another copy holds the lock", "within 50 ms of start-up")
+else:
+    extra = micros(b, "real_time") - micros(unlocked, "real_time")
+    row("start-up while another copy holds the lock",
+        f"{shown(micros(b, 'real_time'))} wall ({extra / 1000:+.2f} ms)", "within 50 ms of start-up",
+        extra <= 50_000)
+
 b = named("BM_Rotation")
 if b is None:
     missing("rotation of a main category, on the game's thread", "<= 0.1 ms wall, 1 write")

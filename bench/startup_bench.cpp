@@ -1,10 +1,11 @@
 // What the plug-in's start-up costs the game's thread: constructing
 // PluginState from the shipped files (settings, language file, the saved state
-// read and written back once, key bindings, the menu tree sorted by
-// collation), next to the floor: reading the same three files and replacing
-// the state file once. Wall time, since the game waits for the disk as much
-// as for the work; the push of the saved state to the disk runs on a thread
-// of its own, and the state's destruction, untimed, waits for it.
+// read and handed back to the writer once, key bindings, the menu tree sorted
+// by collation), next to the floor: reading the same three files and replacing
+// the state file once; and the same start while another copy of the game holds
+// the state file's lock, as a hung copy does. Wall time, since the game waits
+// for the disk as much as for the work; the save runs on the writer's thread,
+// and the state's destruction, untimed, waits for it.
 //
 // A usual start: the state file is there from an earlier start. The log goes to
 // Brushwatch/log.txt as in the game, starting at debug until the settings set
@@ -17,8 +18,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <thread>
 
+#include "config/state_lock.h"
+#include "platform/file_lock.h"
 #include "state/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/file_floor.h"
@@ -76,7 +80,7 @@ void BM_StartUp(benchmark::State& bench) {
         bench.ResumeTiming();
         auto state = std::make_unique<PluginState>();
         bench.PauseTiming();
-        state.reset();  // waits until its save is on the disk
+        state.reset();  // waits until the start's save is on the disk
         std::this_thread::sleep_for(kSinceLastSave);
         bench.ResumeTiming();
     }
@@ -85,6 +89,27 @@ void BM_StartUp(benchmark::State& bench) {
     bench.counters["bytes written/start"] = static_cast<double>(writeCount().bytes - writesBefore.bytes) / starts;
     bench.counters["allocs/start"] = static_cast<double>(heapCount().allocations - heapBefore.allocations) / starts;
     bench.counters["bytes to read"] = game.bytesToRead();
+}
+
+void BM_StartUpWhileLocked(benchmark::State& bench) {
+    StartedGame game;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        startLogLevel();
+        std::error_code error;
+        FileLock otherCopy = FileLock::tryLock(lockFileOf(game.stateFile()), error);
+        if (!otherCopy.held()) {
+            bench.SkipWithError(("the lock cannot be had: " + error.message()).c_str());
+            break;
+        }
+        bench.ResumeTiming();
+        auto state = std::make_unique<PluginState>();
+        bench.PauseTiming();
+        otherCopy = FileLock();  // let go: the start's save goes through, and the destruction waits for it
+        state.reset();
+        std::this_thread::sleep_for(kSinceLastSave);
+        bench.ResumeTiming();
+    }
 }
 
 void BM_StartUpFloor(benchmark::State& bench) {
@@ -102,6 +127,7 @@ void BM_StartUpFloor(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
+BENCHMARK(BM_StartUpWhileLocked)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
 // As many iterations as the benchmark it is the floor of, so their names pair.
 BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(kStarts);
 
