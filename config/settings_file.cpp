@@ -1,10 +1,12 @@
 #include "config/settings_file.h"
 
 #include <string>
+#include <system_error>
 
 #include "config/log_file.h"
 #include "config/expand_environment.h"
 #include "config/settings_sections.h"
+#include "config/state_file.h"
 #include "platform/narrow_path.h"
 
 namespace {
@@ -55,8 +57,14 @@ std::filesystem::path configuredStateFile(const CSimpleIniA& settings) {
 
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
                              const std::optional<std::filesystem::path>& languageFile) {
-    if (stateFile.native().size() > maxPathLength()) {
-        return "is longer than the " + std::to_string(maxPathLength()) + " " + pathLengthUnit() + " a path may have";
+    // Measured as the system sees it, with the longest name the writer gives its temporary files.
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(stateFile, error);
+    const std::size_t length = (error ? stateFile : full).native().size();
+    if (length + kLongestStateSuffix > maxFilePathLength()) {
+        return "is " + std::to_string(length) + " " + pathLengthUnit() + " long as a full path: with the " +
+               std::to_string(kLongestStateSuffix) + " that Brushwatch's temporary files add, longer than the " +
+               std::to_string(maxFilePathLength()) + " a path may have";
     }
     if (sameFile(stateFile, settingsFile)) {
         return "is the settings file";

@@ -2,6 +2,7 @@
 // that reads the saved filters and the writer that saves them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "config/ini_file.h"
@@ -11,6 +12,10 @@
 inline constexpr const char* kCategorySection = "CATEGORY_RARITY";
 // Filters of animal types, keyed by the animal-type hash in unsigned decimal.
 inline constexpr const char* kAnimalSection = "ANIMAL_RARITY";
+
+// The most characters the writer adds to the state file's path for a file of
+// its own: ".<process id>-<number>.tmp", at most 10 and 15 digits.
+inline constexpr std::size_t kLongestStateSuffix = 31;
 
 // An empty state document: narrow text, one value per key, single-line values.
 inline CSimpleIniA makeStateDocument() {

@@ -21,5 +21,11 @@ std::string narrowPath(const std::filesystem::path& path);
 // UTF-16 units on Windows.
 std::size_t maxPathLength();
 
+// The longest path, counted as maxPathLength counts, that a file is opened,
+// created or renamed by without the "\\?\" prefix, which no path of the
+// plug-in's carries: MAX_PATH less its NUL on Windows, PATH_MAX less its NUL
+// elsewhere.
+std::size_t maxFilePathLength();
+
 // What maxPathLength counts, in words for a message: "bytes" or "characters".
 const char* pathLengthUnit();

@@ -15,4 +15,6 @@ std::string narrowPath(const std::filesystem::path& path) { return path.string()
 // PATH_MAX counts the terminating NUL.
 std::size_t maxPathLength() { return PATH_MAX - 1; }
 
+std::size_t maxFilePathLength() { return maxPathLength(); }
+
 const char* pathLengthUnit() { return "bytes"; }

@@ -49,4 +49,7 @@ std::string narrowPath(const std::filesystem::path& path) {
 // With the "\\?\" prefix; without it, far fewer.
 std::size_t maxPathLength() { return 32767; }
 
+// MAX_PATH counts the terminating NUL.
+std::size_t maxFilePathLength() { return MAX_PATH - 1; }
+
 const char* pathLengthUnit() { return "characters"; }

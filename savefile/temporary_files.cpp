@@ -7,11 +7,16 @@
 #include <string_view>
 #include <system_error>
 
+#include "config/state_file.h"
 #include "platform/process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a temporary name adds: "." + a 32-bit process id + "-" + the number
+// below, which starts under 2^48 and keeps to 15 digits + ".tmp".
+static_assert(1 + 10 + 1 + 15 + 4 <= kLongestStateSuffix);
 
 // Counts up from a start that differs between runs, so a leftover of an
 // earlier process with the same id is not met again at once.

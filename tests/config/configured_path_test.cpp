@@ -2,6 +2,7 @@
 // %NAME% references, quotes. The same text must name the same file on both builds.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "config/expand_environment.h"
 #include "config/settings_file.h"
+#include "config/state_file.h"
 #include "platform/narrow_path.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
@@ -64,6 +66,27 @@ TEST(ExpandEnvironment, PathLongerThanTheSystemTakesIsAnErrorAndStaysAsWritten) 
               std::string::npos)
         << lines[1].text;
     unsetEnvironmentVariable("BW_TEST_LONG");
+}
+
+// The writer names its temporary files after the state file: a path the
+// system takes, but not with those names added, is refused at the start, and
+// not read at every start and failed at every save.
+TEST(ConfiguredPath, StatePathIsMeasuredWholeWithTheWritersTemporaryNames) {
+    const GameFolder folder;
+    const std::size_t prefix = std::filesystem::absolute("x").native().size() - 1;  // the game folder and a separator
+    const std::size_t room = maxFilePathLength() - kLongestStateSuffix - prefix;
+    for (const std::size_t length : {room, room + 1}) {
+        SCOPED_TRACE(length);
+        std::string path;  // folders of 100 characters, then the file's own name
+        while (length - path.size() > 200) {
+            path += std::string(100, 'd') + "/";
+        }
+        path += std::string(length - path.size(), 's');
+
+        const std::string problem = statePathProblem(pathFromNarrow(path), kSettingsFile, std::nullopt);
+
+        EXPECT_EQ(problem.empty(), length == room) << problem;
+    }
 }
 
 TEST(ConfiguredPath, NamesTheSameFileOnEveryBuild) {
