@@ -1,21 +1,22 @@
-#include "platform/link_target.h"
-#include "platform/narrow_path.h"
-#include "platform/share_all_windows.h"
-
 #include <windows.h>
 
 #include <aclapi.h>
+#include <winioctl.h>
 
+#include <cstddef>
+#include <cstring>
 #include <memory>
-#include <iterator>
+#include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
+
+#include "platform/link_facts.h"
+#include "platform/share_all_windows.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
 
 struct HandleCloser {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
@@ -26,23 +27,24 @@ struct LocalFreer {
     void operator()(void* memory) const { LocalFree(memory); }
 };
 
+// The head of a symbolic link's or junction's reparse data, as the system
+// documents it (REPARSE_DATA_BUFFER); the names follow it.
+struct LinkReparseData {
+    ULONG tag;
+    USHORT dataLength;
+    USHORT reserved;
+    USHORT substituteNameOffset;  // bytes into the names
+    USHORT substituteNameLength;  // bytes
+    USHORT printNameOffset;
+    USHORT printNameLength;
+};
+constexpr std::size_t kSymbolicLinkFlagsBytes = sizeof(ULONG);  // a symbolic link's flags precede its names
+
 // Opens a file or folder for `access`; `flags` may ask for the link itself.
 UniqueHandle openExisting(const fs::path& path, DWORD access, DWORD flags) {
     const HANDLE handle =
         CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr);
     return UniqueHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
-}
-
-// A symbolic link or junction; other reparse points (cloud placeholders,
-// deduplicated files) open as the file they are.
-bool isLink(const fs::path& path) {
-    WIN32_FIND_DATAW found{};
-    const HANDLE search = FindFirstFileW(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) {
-        return false;
-    }
-    FindClose(search);
-    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsReparseTagNameSurrogate(found.dwReserved0);
 }
 
 // Whether the owner of what `handle` opened is the same as `sid`'s, or (with
@@ -73,9 +75,31 @@ bool ownedBy(HANDLE handle, PSID sid) {
            EqualSid(owner, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid) != 0;
 }
 
-// Symbolic links need an administrator or developer mode on Windows, so one
-// made by an administrator counts as the user's own.
-bool trusted(const fs::path& link) {
+// "\??\C:\dir" and "\??\UNC\server\share" as the paths file calls take.
+std::wstring withoutObjectPrefix(std::wstring_view name) {
+    constexpr std::wstring_view kObjects = L"\\??\\";
+    constexpr std::wstring_view kShare = L"UNC\\";
+    if (!name.starts_with(kObjects)) {
+        return std::wstring(name);
+    }
+    name.remove_prefix(kObjects.size());
+    return name.starts_with(kShare) ? L"\\\\" + std::wstring(name.substr(kShare.size())) : std::wstring(name);
+}
+
+}  // namespace
+
+bool isLink(const fs::path& path) {
+    // Other reparse points (cloud placeholders, deduplicated files) open as the file they are.
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    FindClose(search);
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsReparseTagNameSurrogate(found.dwReserved0);
+}
+
+bool madeByTrustedUser(const fs::path& link) {
     const UniqueHandle handle = openExisting(link, READ_CONTROL, FILE_FLAG_OPEN_REPARSE_POINT);
     if (!handle) {
         return false;
@@ -95,57 +119,30 @@ bool trusted(const fs::path& link) {
     return ownedBy(handle.get(), folderOwner);
 }
 
-// "\\?\C:\dir" as "C:\dir", which every file call takes; longer paths keep the prefix.
-std::wstring withoutLongPrefix(const std::wstring& path) {
-    constexpr std::wstring_view kDrive = L"\\\\?\\";
-    constexpr std::wstring_view kShare = L"\\\\?\\UNC\\";
-    std::wstring shorter;
-    if (path.starts_with(kShare)) {
-        shorter = L"\\\\" + path.substr(kShare.size());
-    } else if (path.starts_with(kDrive)) {
-        shorter = path.substr(kDrive.size());
+std::optional<fs::path> linkTarget(const fs::path& link) {
+    // Read from the link itself, so that a link to a file not made yet is followed as on Linux.
+    const UniqueHandle handle = openExisting(link, 0, FILE_FLAG_OPEN_REPARSE_POINT);
+    std::vector<unsigned char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD got = 0;
+    if (!handle || DeviceIoControl(handle.get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                                   static_cast<DWORD>(data.size()), &got, nullptr) == 0 ||
+        got < sizeof(LinkReparseData)) {
+        return std::nullopt;
     }
-    return shorter.empty() || shorter.size() >= MAX_PATH ? path : shorter;
-}
-
-// Why a folder on the way to `path` must not be followed, or "". The system
-// follows the links it meets; each is judged where it stands.
-std::string untrustedFolder(const fs::path& path) {
-    fs::path folder;
-    for (auto part = path.begin(); part != path.end() && std::next(part) != path.end(); ++part) {
-        folder /= *part;
-        if (folder == path.root_path() || folder == path.root_name() || !isLink(folder) || trusted(folder)) {
-            continue;
-        }
-        return "its folder " + narrowPath(folder) + " is a symbolic link or junction that another user made";
+    LinkReparseData head{};
+    std::memcpy(&head, data.data(), sizeof head);
+    std::size_t names = sizeof head;
+    if (head.tag == IO_REPARSE_TAG_SYMLINK) {
+        names += kSymbolicLinkFlagsBytes;
+    } else if (head.tag != IO_REPARSE_TAG_MOUNT_POINT) {
+        return std::nullopt;
     }
-    return {};
-}
-
-}  // namespace
-
-FollowedPath followTrustedLinks(const fs::path& path) {
-    if (std::string problem = untrustedFolder(path); !problem.empty()) {
-        return {path, std::move(problem)};
+    const std::size_t end = names + head.substituteNameOffset + head.substituteNameLength;
+    if (end > got || head.substituteNameLength % sizeof(wchar_t) != 0) {
+        return std::nullopt;
     }
-    if (!isLink(path)) {
-        return {path, {}};
-    }
-    // The system follows the rest of a chain of links on its own; the first is the one in the configured folder.
-    if (!trusted(path)) {
-        return {path, "it is a symbolic link that another user made"};
-    }
-    const UniqueHandle target = openExisting(path, 0, 0);
-    if (!target) {
-        return {path, "it is a symbolic link to a file that cannot be opened"};
-    }
-    const DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
-    const DWORD length = GetFinalPathNameByHandleW(target.get(), nullptr, 0, flags);
-    std::wstring final(length, L'\0');
-    const DWORD written = length == 0 ? 0 : GetFinalPathNameByHandleW(target.get(), final.data(), length, flags);
-    if (written == 0 || written >= length) {
-        return {path, "the file its symbolic link names cannot be found"};
-    }
-    final.resize(written);
-    return {fs::path(withoutLongPrefix(final)), {}};
+    std::wstring name(head.substituteNameLength / sizeof(wchar_t), L'\0');
+    std::memcpy(name.data(), data.data() + names + head.substituteNameOffset, head.substituteNameLength);
+    // A relative symbolic link's name is relative to its folder; every other is absolute.
+    return fs::path(withoutObjectPrefix(name));
 }

@@ -39,7 +39,8 @@ using Files = std::map<std::string, std::string>;
 Files filesIn(const fs::path& folder) {
     Files files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(entry.path(), folder).generic_string();
+        // Lexically: fs::relative would name a link by where it leads.
+        const std::string name = entry.path().lexically_relative(folder).generic_string();
         if (entry.is_symlink()) {
             files[name] = "-> " + fs::read_symlink(entry.path()).generic_string();
         } else if (entry.is_regular_file()) {
@@ -234,6 +235,27 @@ TEST_F(StateSafety, NoFaultLosesAChoiceOrTouchesAnotherFile) {
                  fs::create_symlink("../Saves/real.ini", kStateFile);
              },
          .mayChange = {"Saves/real.ini", "Saves/real.ini.lock"},
+         .needsSymlinks = true},
+        {.name = "a state file that is a chain of the player's own symbolic links",
+         .state = std::nullopt,
+         .prepare =
+             [](const GameFolder& folder) {
+                 folder.write("Saves/real.ini", kSavedState);
+                 fs::create_symlink("real.ini", "Saves/link.ini");
+                 fs::create_symlink("../Saves/link.ini", kStateFile);
+             },
+         .mayChange = {"Saves/real.ini", "Saves/real.ini.lock"},
+         .needsSymlinks = true},
+        {.name = "a state file that is a symbolic link to a file not made yet",
+         .state = std::nullopt,
+         .prepare =
+             [](const GameFolder&) {
+                 fs::create_directories("Saves");
+                 fs::create_symlink("../Saves/new.ini", kStateFile);
+             },
+         .mustRead = {},
+         .keepsNotes = false,
+         .mayChange = {"Saves/new.ini", "Saves/new.ini.lock"},
          .needsSymlinks = true},
     };
     const bool canLink = symlinksWork();

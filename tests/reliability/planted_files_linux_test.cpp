@@ -50,8 +50,9 @@ TEST(PlantedFiles, PipeAtTheLogFileDoesNotHoldStartUp) {
 
 class PlantedStateLink : public ConfigTest {};
 
-// A link that another user planted where the state file is, or at a folder on
-// its way, would steer every save to a file of the planter's choosing.
+// A link that another user planted where the state file is, at a folder on
+// its way, or further down a chain of the player's own links, would steer
+// every save to a file of the planter's choosing.
 TEST_F(PlantedStateLink, LinkAnotherUserMadeIsNotFollowed) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root can make a link owned by another user";
@@ -63,12 +64,15 @@ TEST_F(PlantedStateLink, LinkAnotherUserMadeIsNotFollowed) {
         const char* target;     // where it leads
         const char* victim;     // the file it would have the plug-in overwrite
         const char* problem;
+        const char* ownLink = nullptr;  // the player's own link at the state file, leading to `link`
     };
     const Planted rows[]{
         {"at the state file", "Brushwatch/state.ini", kStateFile, "../victim.ini", "victim.ini",
          "it is a symbolic link that another user made"},
         {"at a folder on its way", "Shared/Saves/state.ini", "Shared/Saves", "../Other", "Other/state.ini",
-         "its folder Shared/Saves is a symbolic link that another user made"},
+         "its folder Shared/Saves is a symbolic link or junction that another user made"},
+        {"at the second link of a chain", "Brushwatch/state.ini", "Mine/state.ini", "../victim.ini", "victim.ini",
+         "it is a symbolic link that another user made", "../Mine/state.ini"},
     };
     for (const Planted& row : rows) {
         SCOPED_TRACE(row.name);
@@ -80,6 +84,9 @@ TEST_F(PlantedStateLink, LinkAnotherUserMadeIsNotFollowed) {
         fs::create_directories(fs::path(row.link).parent_path());
         fs::create_symlink(row.target, row.link);
         ASSERT_EQ(lchown(row.link, kOtherUser, kOtherUser), 0);
+        if (row.ownLink != nullptr) {
+            fs::create_symlink(row.ownLink, kStateFile);
+        }
         const std::string notWritten = std::string("Savefile ") + row.stateFile + " is not written: " + row.problem;
         {
             StartedConfig game = startIn(rowFolder, std::string(kTraceLevel) + "stateFilePath = " + row.stateFile + "\r\n");
