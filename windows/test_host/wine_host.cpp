@@ -90,16 +90,19 @@ public:
     OtherCopysLock()
         : file_(CreateFileW(std::filesystem::path(kLockFile).c_str(), GENERIC_READ | GENERIC_WRITE,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {
-        OVERLAPPED whole{};
-        held_ = file_ != INVALID_HANDLE_VALUE &&
-                LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &whole);
-    }
+                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
     ~OtherCopysLock() { release(); }
     OtherCopysLock(const OtherCopysLock&) = delete;
     OtherCopysLock& operator=(const OtherCopysLock&) = delete;
 
-    bool held() const { return held_; }
+    // Takes the lock unless the plug-in holds it; whether it is held now.
+    bool take() {
+        OVERLAPPED whole{};
+        held_ = held_ || (file_ != INVALID_HANDLE_VALUE &&
+                          LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD,
+                                     MAXDWORD, &whole) != 0);
+        return held_;
+    }
     void release() {
         if (file_ != INVALID_HANDLE_VALUE) {
             CloseHandle(file_);
@@ -180,7 +183,8 @@ void checkMenu(const wtest::TestHostApi& host) {
 void unloadWhileSaving(const wtest::TestHostApi& host, HMODULE pluginModule, const std::wstring& plugin,
                        bool dropScript) {
     OtherCopysLock otherCopy;
-    check(otherCopy.held(), "another copy's lock is held");
+    // The plug-in lets go of it a moment after its last save.
+    check(within(kWriterBound, [&otherCopy] { return otherCopy.take(); }), "another copy's lock is held");
     const std::optional<std::string> before = readFile(kStateFile);
     tapKey(host, kEnter);
     if (dropScript) {
