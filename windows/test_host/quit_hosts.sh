@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Quitting right after a save, the ways the game may: brushwatch-wine-host
-# runs Brushwatch.asi under Wine, saves, and then either returns from main at
-# once or drops the script's fiber and unloads the plug-in; or it unloads the
-# plug-in, with its script dropped or not, while the save waits for another
-# copy's lock (see wine_host.cpp). Each way runs RUNS times; a run that hangs
-# (no end within a minute), crashes or fails a check fails the test.
+# runs Brushwatch.asi under Wine, saves, and then returns from main at once,
+# or unloads the plug-in with its script dropped, stopped or still registered;
+# or it unloads the plug-in while the save waits for another copy's lock (see
+# wine_host.cpp). Each way runs RUNS times; a run that hangs (no end within a
+# minute), crashes or fails a check fails the test.
 #
 # usage: quit_hosts.sh WINE_PREFIX WINDOWS_BUILD_DIR DATA_DIR QUIT RUNS
 set -euo pipefail

@@ -40,9 +40,11 @@ int32_t eventCount() { return static_cast<int32_t>(sim::host().events().size());
 const char* eventOperation(int32_t index) { return sim::host().events().at(index).operation.c_str(); }
 const void* eventSubject(int32_t index) { return sim::host().events().at(index).subject; }
 void dropScript() { sim::host().dropScript(); }
+void stopScript() { sim::host().stopScript(); }
 
-constexpr wtest::TestHostApi kApi{addPed,     runFrame,   scriptStatus,   scriptError,  sendKey,   blipCount,
-                                  pedHasBlip, drewText,   eventCount,     eventOperation, eventSubject, dropScript};
+constexpr wtest::TestHostApi kApi{addPed,     runFrame,   scriptStatus,   scriptError,    sendKey,
+                                  blipCount,  pedHasBlip, drewText,       eventCount,     eventOperation,
+                                  eventSubject, dropScript, stopScript};
 
 }  // namespace
 

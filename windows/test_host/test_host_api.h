@@ -31,6 +31,8 @@ struct TestHostApi {
     const void* (*eventSubject)(int32_t index);
     // Drops the script without resuming or unwinding it, as a host may before it unloads the plug-in.
     void (*dropScript)();
+    // Ends the script the way the host does: its pending scriptWait throws, and it unwinds.
+    void (*stopScript)();
 };
 
 }  // namespace wtest

@@ -9,11 +9,15 @@
 // QUIT ends the run right after a save instead, as the game may:
 //   quit-at-once            returns from main at once after Enter, the plug-in still loaded;
 //   free-without-unwinding  drops the script's fiber, as a host may, and unloads the plug-in;
-//   free-while-saving       does the same while another copy of the game holds the state
-//                           file's lock, so that the save waits in the writer's thread;
+//   stop-then-unload        stops the script, which unwinds, and unloads the plug-in;
+//   unload-at-once          unloads the plug-in with its script registered;
+//   free-while-saving       drops the script and unloads the plug-in while another copy of
+//                           the game holds the state file's lock, so that the save waits in
+//                           the writer's thread;
 //   unload-while-saving     unloads the plug-in with its script registered, likewise.
-// Each must end the process soon, without a crash. While the save waits the
-// plug-in must stay loaded, and go once the lock is let go and the save is done.
+// Each must end the process soon, without a crash. A save under way keeps the
+// plug-in loaded until it is done: then it goes, and the save is in the file.
+// The time each ending took is printed.
 #include <windows.h>
 
 #include <chrono>
@@ -216,13 +220,22 @@ bool quitAfterSave(const wtest::TestHostApi& host, HMODULE pluginModule, const s
     if (quit == L"quit-at-once") {
         return true;
     }
-    if (quit != L"free-without-unwinding") {
+    const auto began = std::chrono::steady_clock::now();
+    if (quit == L"free-without-unwinding") {
+        host.dropScript();
+    } else if (quit == L"stop-then-unload") {
+        host.stopScript();
+    } else if (quit != L"unload-at-once") {
         return false;
     }
-    host.dropScript();
     FreeLibrary(pluginModule);
+    std::printf("TIME the ending took %lld ms\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now() - began)
+                                           .count()));
     check(within(kWriterBound, [&plugin] { return !pluginLoaded(plugin); }), "the plug-in is unloaded");
     check(stateChangedFrom(before), "the save of the last press is in the file after the unload");
+    check(host.eventCount() == 4, "the unload unregistered the plug-in", std::to_string(host.eventCount()));
     return true;
 }
 
