@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -82,7 +83,9 @@ TEST(LoadedModule, HostThatUsesSpdlogKeepsItsDefaultLoggerAcrossThePluginsStop) 
 }
 
 // Child: a host that loads the plug-in, runs it up to a press, and exits
-// with the plug-in still loaded and its script running.
+// with the plug-in still loaded. At its exit a host resumes no script, as the
+// Windows test host does not: the simulated host's static would otherwise
+// unwind it after the plug-in's own statics are gone.
 int exitWithThePluginLoaded(const std::vector<std::string>&) {
     sim::Host& host = sim::host();
     host.reset();
@@ -94,16 +97,25 @@ int exitWithThePluginLoaded(const std::vector<std::string>&) {
         host.runFrame();
         host.releaseKey(key);
     }
+    host.dropScript();
     return 0;
 }
 const ChildRole kExitWithThePluginLoaded("exit-with-the-plugin-loaded", exitWithThePluginLoaded);
+
 
 // The host's objects go at its exit before the loader runs the module's
 // destructor, which then does nothing, as DllMain does at the process's exit.
 TEST(LoadedModule, HostThatExitsWithThePluginLoadedEndsCleanly) {
     GameFolder folder;
     folder.writeMinimalSettings();
+    // LeakSanitizer stops every thread at the exit to look for leaks, and its
+    // tracer crashes on those that a module still loaded runs: the child is
+    // not looked at. Only AddressSanitizer reads the variable.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    const std::string options = sanitizer == nullptr ? "" : sanitizer;
+    setenv("ASAN_OPTIONS", (options + ":detect_leaks=0").c_str(), 1);
     ChildProcess host("exit-with-the-plugin-loaded", {});
+    setenv("ASAN_OPTIONS", options.c_str(), 1);
     EXPECT_EQ(host.wait(), 0) << "-1: killed by a signal";
 }
 
