@@ -23,6 +23,7 @@ public:
     OpenMenus() {
         useNullLogger();
         state_ = std::make_unique<PluginState>();
+        state_->stateWriter.awaitSaves();  // no save of the writer's thread runs beside the measured frames
         openDeepestMenus(*state_);
         replay_ = std::make_unique<NativeReplay>([this] { frame(); });
     }

@@ -32,6 +32,8 @@ constexpr benchmark::IterationCount kPresses = 20;
 class RotatingGame {
 public:
     RotatingGame() : state_(std::make_unique<PluginState>()) {
+        // The start's save is on the disk long before a player's first press.
+        state_->stateWriter.awaitSaves();
         size_t most = 0;
         for (const auto& info : state_->infos) {
             const size_t animals = info->getAnimalInfos().size();

@@ -30,6 +30,7 @@ public:
         useNullLogger();
         folder_.writeMinimalSettings();
         state_ = std::make_unique<PluginState>();
+        state_->stateWriter.awaitSaves();  // no save of the writer's thread runs beside the measured ticks
         // The shipped log level: a tick then writes nothing, even at 1000 peds read.
         spdlog::set_level(spdlog::level::info);
         tracked_ = std::make_unique<EveryAnimalTracked>(*state_);

@@ -1,8 +1,10 @@
 // The changes the game's frame has handed to the state writer and its thread
 // has not taken yet. A later change of an entry replaces the earlier one in
 // its place, so however long the thread is held up (another copy holding the
-// lock, a disk that does not answer), they never take more room than the
-// state file's entries.
+// lock, a disk that does not answer), they never take much more room than the
+// state file's entries: at most one batch more. The entries are indexed only
+// when a batch comes while another waits, so that the frame pays no more
+// than a move while the thread keeps up.
 //
 // SaveQueue keeps one under its mutex.
 #pragma once
@@ -32,9 +34,15 @@ public:
     bool empty() const { return changes_.empty(); }
 
 private:
+    // Indexes the changes not indexed yet, merging those of one entry.
+    void index();
+    // Adds one change to the indexed ones.
+    void put(FilterChange&& change);
+
     // Key -> place in changes_, one map for each section.
     using Places = std::unordered_map<std::string, std::size_t>;
     std::vector<FilterChange> changes_;
+    std::size_t indexed_ = 0;  // changes_ before this place are in sections_, each entry once
     std::vector<std::pair<const char*, Places>> sections_;
 };
 

@@ -53,7 +53,9 @@ public:
 private:
     static void runOn(void* self);
     void run();
-    // Records `changes`, saves what is due and tells the ledger how it went.
+    // Records `changes`, emptying it, saves what is due and tells the ledger
+    // how it went. An error thrown inside is a failed save, logged; `changes`
+    // then still holds them when they were not recorded.
     SaveResult save(std::vector<FilterChange>& changes, spdlog::logger& log);
     void tellOfLongWait(spdlog::logger& log);
     void logUnsaved(const char* why);
