@@ -4,7 +4,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/stop_notice.h"
 #include "host/host.h"
 #include "host/native.h"
 #include "input/control_input.h"
@@ -58,15 +57,13 @@ void runFrame(PluginState& state) {
     }
     menuTick(state.menuStack, controls);
     trackerTick(state);
+    state.notices.draw();
 }
 
 void runMainLoop(PluginState& state) {
-    // The player sees why the menu does not open; the frames run as ever meanwhile.
-    for (const StopNotice notice(reportMenuWithoutKey(state), StopNotice::kShownFor, kNoMenuKeyNoticeText);
-         notice.due();) {
-        runFrame(state);
-        notice.draw();
-        scriptWait(0);
+    // The player sees why the menu does not open.
+    if (reportMenuWithoutKey(state)) {
+        state.notices.show(kNoMenuKeyNoticeText);
     }
     for (;;) {
         runFrame(state);

@@ -8,10 +8,10 @@
 #include "app/logging.h"
 #include "app/main_loop.h"
 #include "app/scope_guard.h"
-#include "app/stop_notice.h"
 #include "app/version.h"
 #include "host/host.h"
 #include "log/log_text.h"
+#include "menu/screen_notices.h"
 #include "state/plugin_state.h"
 
 namespace {
@@ -41,9 +41,12 @@ Failure runPlugin() {
 // After a failed start the player sees a notice for a while, so that a menu
 // that never opens has an explanation.
 [[noreturn]] void idle(bool failedAtStartUp) {
-    const StopNotice notice(failedAtStartUp);
+    ScreenNotices notices;
+    if (failedAtStartUp) {
+        notices.show(kStopNoticeText);
+    }
     for (;;) {
-        notice.draw();
+        notices.draw();
         scriptWait(0);
     }
 }

@@ -17,6 +17,7 @@
 #include "input/control_binding.h"
 #include "input/pad_bindings.h"
 #include "menu/menu_stack.h"
+#include "menu/screen_notices.h"
 #include "savefile/state_writer.h"
 
 class AnimalInfo;
@@ -48,4 +49,5 @@ struct PluginState {
     std::unique_ptr<CategoryMenu> rootMenu;
     std::vector<ControlBinding> controlBindings;
     std::optional<PadBindings> padBindings;  // none while the settings leave the controller off
+    ScreenNotices notices;                   // drawn over the game at the end of every frame
 };

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/stop_notice.h"
+#include "menu/screen_notices.h"
 #include "sim/sim_host.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/simulated_game.h"
@@ -161,28 +161,6 @@ TEST(PluginFailure, NoKeyForMenuIsLoggedAndShownWhileThePluginKeepsRunning) {
         EXPECT_FALSE(drewNotice(game.host()));
         EXPECT_TRUE(std::ranges::none_of(log, [](const std::string& line) { return line.starts_with("[critical]"); }));
         EXPECT_EQ(std::ranges::count(frameNatives(game.host()), kGetPlayerIndex), 1) << "the tracker runs as ever";
-    }
-}
-
-TEST(StopNotice, ShowsOnlyAfterAFailedStartAndOnlyForAWhile) {
-    struct Row {
-        const char* name;
-        StopNotice notice;
-        bool drawn;
-    };
-    const Row rows[] = {
-        {"after a failed start", StopNotice(true), true},
-        {"after a start that worked", StopNotice(false), false},
-        {"once its time is up", StopNotice(true, StopNotice::Clock::duration::zero()), false},
-    };
-    sim::Host& host = sim::host();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        host.reset();
-        host.beginFrame();
-        row.notice.draw();
-        EXPECT_EQ(frameNatives(host), row.drawn ? kNoticeNatives : std::vector<uint64_t>{});
-        EXPECT_EQ(drewNotice(host), row.drawn);
     }
 }
 

@@ -1,0 +1,47 @@
+#include "menu/screen_notices.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "menu/drawing.h"
+
+namespace {
+
+constexpr ScreenPos kFirstLineAt{.left = 0.02f, .top = 0.02f};
+constexpr float kLineHeight = 0.03f;
+constexpr float kTextScale = 0.4f;  // as a menu row's text
+constexpr Rgba kTextColor{255, 255, 255, 255};
+
+}  // namespace
+
+void ScreenNotices::show(std::string text, Clock::duration shownFor) {
+    notices_.push_back({std::move(text), Clock::now() + shownFor});
+}
+
+void ScreenNotices::showOnce(std::string_view cause, std::string text, Clock::duration shownFor) {
+    if (std::ranges::find(causes_, cause) != causes_.end()) {
+        return;
+    }
+    causes_.emplace_back(cause);
+    show(std::move(text), shownFor);
+}
+
+bool ScreenNotices::due() const {
+    const Clock::time_point now = Clock::now();
+    return std::ranges::any_of(notices_, [now](const Notice& notice) { return now < notice.until; });
+}
+
+void ScreenNotices::draw() {
+    if (notices_.empty()) {
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    std::erase_if(notices_, [now](const Notice& notice) { return now >= notice.until; });
+    ScreenPos at = kFirstLineAt;
+    for (const Notice& notice : notices_) {
+        setTextScale(0.0f, kTextScale);
+        setTextColor(kTextColor);
+        drawText(at, notice.text);
+        at.top += kLineHeight;
+    }
+}

@@ -1,0 +1,44 @@
+// Short lines a player sees in the top-left corner for about ten seconds:
+// why Brushwatch could not start, why its menu cannot open, and whatever else
+// the player would otherwise never learn without reading the log.
+//
+// The main loop draws the plug-in's board once per frame, after the tracker;
+// ScriptMain's idle loop draws one of its own after a failed start. A frame
+// with no notice due makes no native call and no allocation.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the notice says after a failed start.
+inline constexpr const char* kStopNoticeText = "Brushwatch could not start - see Brushwatch/log.txt";
+// What it says when no key opens the menu.
+inline constexpr const char* kNoMenuKeyNoticeText = "Brushwatch: no key opens the menu - see Brushwatch/log.txt";
+
+class ScreenNotices {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr Clock::duration kShownFor = std::chrono::seconds(10);
+
+    // Shows `text` (UTF-8) for `shownFor` from now, on the line below the
+    // notices still shown.
+    void show(std::string text, Clock::duration shownFor = kShownFor);
+    // Shows `text` unless a notice of the same `cause` was shown on this board
+    // before, so that a fault that repeats is announced once.
+    void showOnce(std::string_view cause, std::string text, Clock::duration shownFor = kShownFor);
+
+    // Whether a notice is still to be shown.
+    bool due() const;
+    // Draws each notice still due on a line of its own, and forgets the others.
+    void draw();
+
+private:
+    struct Notice {
+        std::string text;
+        Clock::time_point until;  // drawn before this moment
+    };
+    std::vector<Notice> notices_;      // in the order shown
+    std::vector<std::string> causes_;  // of showOnce, ever
+};
