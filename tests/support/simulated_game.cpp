@@ -17,6 +17,12 @@ SimulatedGame::~SimulatedGame() {
     sim::host().reset();
 }
 
+void SimulatedGame::restart() {
+    unregisterPlugin(&moduleHandle);
+    sim::host().reset();
+    registerPlugin(&moduleHandle);
+}
+
 bool SimulatedGame::runFrames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!sim::host().runFrame()) {
