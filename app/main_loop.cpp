@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/file_notices.h"
 #include "host/host.h"
 #include "host/native.h"
 #include "input/control_input.h"
@@ -57,14 +58,16 @@ void runFrame(PluginState& state) {
     }
     menuTick(state.menuStack, controls);
     trackerTick(state);
+    showSaveFailures(state);
     state.notices.draw();
 }
 
 void runMainLoop(PluginState& state) {
     // The player sees why the menu does not open.
     if (reportMenuWithoutKey(state)) {
-        state.notices.show(kNoMenuKeyNoticeText);
+        state.notices.show(pointingToLog(kNoMenuKeyNoticeText, state.options.log().file));
     }
+    showFilePlaces(state);
     for (;;) {
         runFrame(state);
         scriptWait(0);

@@ -25,10 +25,10 @@ struct Failure {
 // Builds the state and runs the frame loop until an error of the plug-in's own
 // ends them; the state is gone when this returns. The host's stop, which is no
 // std::exception, passes through untouched.
-Failure runPlugin() {
+Failure runPlugin(const LogPlace& log) {
     bool started = false;
     try {
-        PluginState state;
+        PluginState state(PluginState::kSettingsPath, log);
         started = true;
         runMainLoop(state);
     } catch (const std::exception& error) {
@@ -40,10 +40,10 @@ Failure runPlugin() {
 // since an exception that reached the host would most likely end the game.
 // After a failed start the player sees a notice for a while, so that a menu
 // that never opens has an explanation.
-[[noreturn]] void idle(bool failedAtStartUp) {
+[[noreturn]] void idle(bool failedAtStartUp, const LogPlace& log) {
     ScreenNotices notices;
     if (failedAtStartUp) {
-        notices.show(kStopNoticeText);
+        notices.show(pointingToLog(kStopNoticeText, log.file));
     }
     for (;;) {
         notices.draw();
@@ -51,20 +51,30 @@ Failure runPlugin() {
     }
 }
 
+// A line of its own near the top of a log that is not where players look first.
+void reportMovedLog(const LogPlace& log) {
+    if (log.gameFolderProblem) {
+        spdlog::warn("Log file {} cannot be written ({}), so Brushwatch writes its log to {}", kLogFile,
+                     wordsFor(*log.gameFolderProblem), pathForLog(log.file));
+    }
+}
+
 }  // namespace
 
 void ScriptMain() {
     Failure failure;
+    LogPlace log;
     {
         // Declared before the state, so the log is shut down after the state is gone.
         ScopeGuard logShutdown{[] { shutDownLogging(); }};
-        setUpLogging();
+        log = setUpLogging();
         spdlog::info("Brushwatch starting - log initialized");
         // A line of its own, so that a report quoting the log names the release.
         spdlog::info("Brushwatch version {}", brushwatchVersion());
-        failure = runPlugin();
+        reportMovedLog(log);
+        failure = runPlugin(log);
         spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}",
                          cutForLog(failure.reason));
     }
-    idle(failure.atStartUp);
+    idle(failure.atStartUp, log);
 }

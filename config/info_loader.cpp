@@ -94,11 +94,9 @@ const CSimpleIniA& loadedLanguage(const IniOptions& options) {
     return *options.language();
 }
 
-void loadState(CSimpleIniA& state, const IniOptions& options) {
-    if (!options.stateFileUsable()) {
-        return;
-    }
-    const std::filesystem::path& path = options.stateFile();
+// Reads the saved filters of `path` into `state`; what is there but cannot
+// be read leaves `state` empty.
+IniFileStatus readSavedState(CSimpleIniA& state, const std::filesystem::path& path) {
     // Read while no other copy replaces the file; a copy that holds its lock
     // for long (a hung game) only delays the start for a moment.
     const std::atomic<LockClock::time_point> giveUpAt{LockClock::now() + kReadLockBound};
@@ -114,6 +112,20 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
             "the file untouched.",
             pathForLog(path), load.reason);
         state.Reset();
+    }
+    return load.status;
+}
+
+void loadState(CSimpleIniA& state, const IniOptions& options) {
+    if (!options.stateFileUsable()) {
+        return;
+    }
+    // The start-up's save writes what was read into the state file, so when
+    // the later file cannot be read, the state file's own choices are the ones
+    // to keep.
+    if (readSavedState(state, options.stateSource()) == IniFileStatus::Unreadable &&
+        options.stateSource() != options.stateFile()) {
+        readSavedState(state, options.stateFile());
     }
 }
 

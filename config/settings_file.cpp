@@ -54,7 +54,8 @@ std::filesystem::path configuredStateFile(const CSimpleIniA& settings) {
 }
 
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
-                             const std::optional<std::filesystem::path>& languageFile) {
+                             const std::optional<std::filesystem::path>& languageFile,
+                             const std::filesystem::path& logFile) {
     if (stateFile.native().size() > maxPathLength()) {
         return "is longer than the " + std::to_string(maxPathLength()) + " " + pathLengthUnit() + " a path may have";
     }
@@ -67,7 +68,7 @@ std::string statePathProblem(const std::filesystem::path& stateFile, const std::
     if (sameFile(folderOf(stateFile), folderOf(settingsFile) / "Langs")) {
         return "is in the folder of the language files";
     }
-    for (const std::filesystem::path& log : logFiles()) {
+    for (const std::filesystem::path& log : logFiles(logFile)) {
         if (samePlace(stateFile, log)) {
             return "is the log file";
         }

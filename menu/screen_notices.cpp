@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "menu/drawing.h"
+#include "platform/narrow_path.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr float kTextScale = 0.4f;  // as a menu row's text
 constexpr Rgba kTextColor{255, 255, 255, 255};
 
 }  // namespace
+
+std::string pointingToLog(std::string_view text, const std::filesystem::path& log) {
+    return std::string(text) + " - see " + narrowPath(log);
+}
 
 void ScreenNotices::show(std::string text, Clock::duration shownFor) {
     notices_.push_back({std::move(text), Clock::now() + shownFor});

@@ -8,14 +8,19 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What the notice says after a failed start.
-inline constexpr const char* kStopNoticeText = "Brushwatch could not start - see Brushwatch/log.txt";
+inline constexpr const char* kStopNoticeText = "Brushwatch could not start";
 // What it says when no key opens the menu.
-inline constexpr const char* kNoMenuKeyNoticeText = "Brushwatch: no key opens the menu - see Brushwatch/log.txt";
+inline constexpr const char* kNoMenuKeyNoticeText = "Brushwatch: no key opens the menu";
+
+// `text` and where the player reads more: "<text> - see Brushwatch/log.txt",
+// with the log file `log` as the player finds it.
+std::string pointingToLog(std::string_view text, const std::filesystem::path& log);
 
 class ScreenNotices {
 public:

@@ -61,7 +61,7 @@ void SaveQueue::saveNow(const std::vector<FilterChange>& changes, SaveClock::dur
     record(ledger_, changes);
     const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
     const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = true});
+                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = true, .failures = &failures_});
     if (result == SaveResult::GaveUp) {
         log->warn("Savefile {} stays locked by another copy of the game; it is written with the next change",
                   shown_);
@@ -85,6 +85,14 @@ void SaveQueue::hand(std::vector<FilterChange> changes) {
     scheduled_ = worker_.submit();
 }
 
+WriteProblems SaveQueue::takeFailures() {
+    // A plain read first: in the frames without a failed save, nothing is written.
+    if (failures_.load(std::memory_order_relaxed) == 0) {
+        return 0;
+    }
+    return failures_.exchange(0, std::memory_order_relaxed);
+}
+
 void SaveQueue::runOn(void* self) { static_cast<SaveQueue*>(self)->run(); }
 
 void SaveQueue::run() {
@@ -104,8 +112,9 @@ void SaveQueue::run() {
         lock.lock();
         inFlight_ = std::move(entries);
         lock.unlock();
-        const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                          {.giveUpAt = &giveUpAt_, .removeLeftovers = false});
+        const SaveResult result =
+            saveDue(stateFile_, shown_, ledger_, *log,
+                    {.giveUpAt = &giveUpAt_, .removeLeftovers = false, .failures = &failures_});
         settle(ledger_, result);
         lock.lock();
         if (result == SaveResult::GaveUp) {
@@ -148,7 +157,7 @@ bool SaveQueue::finish(SaveClock::duration bound) {
     }
     const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
     const SaveResult result = saveDue(stateFile_, shown_, ledger_, *log,
-                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = false});
+                                      {.giveUpAt = &giveUpAt_, .removeLeftovers = false, .failures = &failures_});
     if (result == SaveResult::GaveUp) {
         logAbandoned(ledger_.dueText());
     }

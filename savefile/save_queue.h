@@ -48,6 +48,10 @@ public:
     // save has failed.
     void awaitIdle();
 
+    // The problems of the saves that failed since the last call, a bit each.
+    // Takes no lock: the game's frame asks every frame.
+    WriteProblems takeFailures();
+
     // Ends the queue's work within `bound`: waits for a save under way, then
     // saves what is still due on the calling thread. False when a save of the
     // thread is still under way at the bound, after logging what it held; the
@@ -71,6 +75,7 @@ private:
     bool stopping_ = false;            // finish began: no run begins any more
     std::string inFlight_;             // the entries of the thread's save under way, for the log
     std::atomic<SaveClock::time_point> giveUpAt_{SaveClock::time_point::max()};
+    std::atomic<WriteProblems> failures_{0};  // of the saves that failed since takeFailures
     FilterLedger ledger_;  // one thread at a time: the start-up's, then runs of the thread, then finish's
     Worker worker_{&SaveQueue::runOn, this};  // last: it finishes before the members it works on go
 };

@@ -1,5 +1,6 @@
 #include "savefile/state_save.h"
 
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -51,27 +52,36 @@ std::error_code ensureFolder(const fs::path& folder, spdlog::logger& log) {
     return error;
 }
 
-bool failed(spdlog::logger& log, const std::string& shown, std::string_view reason) {
+void failed(spdlog::logger& log, const std::string& shown, std::string_view reason) {
     log.error(kWriteError, shown);
     log.error("Savefile write failed: {}", reason);
-    return false;
 }
 
-// Writes the merged document; false after logging why not.
-bool writeDocument(const CSimpleIniA& state, const fs::path& file, const std::string& shown, spdlog::logger& log) {
+// Hands the problem of a failed save to the game's frame.
+SaveResult failedWith(const SaveRules& rules, WriteProblem problem) {
+    rules.failures->fetch_or(bitOf(problem), std::memory_order_relaxed);
+    return SaveResult::Failed;
+}
+
+// Writes the merged document; none, or why not after logging it.
+std::optional<WriteProblem> writeDocument(const CSimpleIniA& state, const fs::path& file, const std::string& shown,
+                                          spdlog::logger& log) {
     std::string text;
     CrLfWriter writer(text);
     if (state.Save(writer, /*a_bAddSignature=*/true) < 0) {
-        return failed(log, shown, std::make_error_code(std::errc::invalid_argument).message());
+        failed(log, shown, std::make_error_code(std::errc::invalid_argument).message());
+        return WriteProblem::WriteFailed;
     }
     // A file the next start would refuse to read is no save.
     if (text.size() > kMaxIniFileBytes) {
-        return failed(log, shown, std::make_error_code(std::errc::file_too_large).message());
+        failed(log, shown, std::make_error_code(std::errc::file_too_large).message());
+        return WriteProblem::FileTooLarge;
     }
     if (const std::error_code error = replaceDurably(file, text)) {
-        return failed(log, shown, error.message());
+        failed(log, shown, error.message());
+        return writeProblemOf(error, file);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -82,11 +92,11 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
     if (!target.problem.empty()) {
         log.error(kWriteError, shown);
         log.error("Savefile {} is not written: {}", shown, target.problem);
-        return SaveResult::Failed;
+        return failedWith(rules, WriteProblem::UntrustedLink);
     }
     if (const std::error_code error = ensureFolder(folderOf(target.path), log)) {
         failed(log, shown, error.message());
-        return SaveResult::Failed;
+        return failedWith(rules, writeProblemOf(error, target.path));
     }
     std::error_code lockError;
     const FileLock lock = lockStateFile(target.path, *rules.giveUpAt, lockError);
@@ -96,7 +106,7 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         }
         failed(log, shown, "the lock file " + pathForLog(lockFileOf(target.path)) + " cannot be used: " +
                                lockError.message());
-        return SaveResult::Failed;
+        return failedWith(rules, writeProblemOf(lockError, target.path));
     }
     if (rules.removeLeftovers) {
         if (const std::size_t removed = removeLeftovers(target.path); removed > 0) {
@@ -110,7 +120,7 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         log.error("Savefile {} exists but cannot be read ({}). Leaving it untouched; the changed filters are "
                   "kept in memory only.",
                   shown, load.reason);
-        return SaveResult::Failed;
+        return failedWith(rules, load.tooLarge ? WriteProblem::FileTooLarge : WriteProblem::FileUnreadable);
     }
     if (load.status == IniFileStatus::Missing) {
         log.info("No savefile found under {}. Creating new savefile upon writing...", shown);
@@ -119,8 +129,8 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
         log.debug("Also writing {} entries the savefile lacked", lacking);
     }
     ledger.applyDue(state);
-    if (!writeDocument(state, target.path, shown, log)) {
-        return SaveResult::Failed;
+    if (const std::optional<WriteProblem> problem = writeDocument(state, target.path, shown, log)) {
+        return failedWith(rules, *problem);
     }
     log.info("Successfully wrote to savefile.");
     return SaveResult::Saved;

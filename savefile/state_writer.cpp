@@ -9,10 +9,12 @@
 #include "config/ini_options.h"
 #include "config/state_file.h"
 #include "log/log_text.h"
+#include "savefile/latest_choices.h"
 #include "savefile/save_queue.h"
 
 StateWriter::StateWriter(const IniOptions& options) {
     if (options.stateFileUsable()) {
+        carryOverChoices(options.stateSource(), options.stateFile());
         queue_ = startSaveQueue(options.stateFile(), pathForLog(options.stateFile()));
     }
 }
@@ -50,3 +52,5 @@ void StateWriter::awaitSaves() {
         queue_->awaitIdle();
     }
 }
+
+WriteProblems StateWriter::takeSaveFailures() { return queue_ ? queue_->takeFailures() : 0; }

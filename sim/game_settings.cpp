@@ -8,6 +8,7 @@
 #include "config/ini_integer.h"
 #include "config/settings_file.h"
 #include "config/silent_log.h"
+#include "config/state_place.h"
 
 namespace sim {
 
@@ -92,7 +93,9 @@ PadControls readPadControls(const std::filesystem::path& settingsFile) { return 
 PadControls padControlsOfText(std::string_view settingsText) { return fromText(settingsText, padControlsOf); }
 
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile) {
-    return fromFile(settingsFile, configuredStateFile);
+    return fromFile(settingsFile, [](const CSimpleIniA& settings) {
+        return statePlacesOf(settings, configuredStateFile(settings)).saveTo;
+    });
 }
 
 }  // namespace sim

@@ -8,8 +8,8 @@
 #include "menu/category_menu.h"
 #include "menu/root_menu.h"
 
-PluginState::PluginState(const std::filesystem::path& settingsPath)
-    : options(settingsPath),
+PluginState::PluginState(const std::filesystem::path& settingsPath, const LogPlace& log)
+    : options(settingsPath, log),
       stateWriter(options),
       infos(loadInfos(options, stateWriter)),
       controlBindings(loadControls(options)),

@@ -35,7 +35,8 @@ struct PluginState {
     // The settings file the plug-in reads, relative to the game folder.
     static constexpr const char* kSettingsPath = "Brushwatch/Brushwatch.ini";
 
-    explicit PluginState(const std::filesystem::path& settingsPath = kSettingsPath);
+    // `log` is where the log went, which the options and the notices name.
+    explicit PluginState(const std::filesystem::path& settingsPath = kSettingsPath, const LogPlace& log = {});
     ~PluginState();
     PluginState(const PluginState&) = delete;
     PluginState& operator=(const PluginState&) = delete;

@@ -9,8 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "config/log_file.h"
 #include "menu/screen_notices.h"
 #include "sim/sim_host.h"
+#include "tests/support/drawn_texts.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/simulated_game.h"
 
@@ -31,10 +33,7 @@ std::vector<uint64_t> frameNatives(const sim::Host& host) {
 }
 
 bool drewNotice(const sim::Host& host, const char* notice = kStopNoticeText) {
-    return std::ranges::any_of(host.displayList(), [notice](const sim::DrawCommand& command) {
-        const auto* text = std::get_if<sim::DisplayText>(&command);
-        return text != nullptr && text->text == notice;
-    });
+    return std::ranges::count(drawnTexts(host), pointingToLog(notice, kLogFile)) > 0;
 }
 
 // The log's lines without their time stamps.
