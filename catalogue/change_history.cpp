@@ -1,17 +1,21 @@
 #include "catalogue/change_history.h"
 
+#include <algorithm>
 #include <utility>
 
 ChangeHistory::ChangeHistory(IInfoPersister& next) : next_(next) {}
 
 void ChangeHistory::persist(std::vector<IInfo*> infos) {
-    std::vector<Earlier> earlier;
+    std::vector<InfoFilter> earlier;
+    handedOn_.reserve(std::max(handedOn_.size(), infos.size()));
     for (IInfo* info : infos) {
         const QualityFilter now = info->getQualityFilter();
-        const auto [known, added] = handedOn_.try_emplace(info, now);
-        if (!added) {
-            earlier.push_back({info, known->second});
-            known->second = now;
+        const auto known = std::ranges::lower_bound(handedOn_, info, {}, &InfoFilter::info);
+        if (known != handedOn_.end() && known->info == info) {
+            earlier.push_back({info, known->filter});
+            known->filter = now;
+        } else {
+            handedOn_.insert(known, {info, now});
         }
     }
     if (!earlier.empty()) {
@@ -27,14 +31,14 @@ const IInfo* ChangeHistory::undo() {
     if (changes_.empty()) {
         return nullptr;
     }
-    const std::vector<Earlier> change = std::move(changes_.back());
+    const std::vector<InfoFilter> change = std::move(changes_.back());
     changes_.pop_back();
     std::vector<IInfo*> restored;
     restored.reserve(change.size());
     // Newest first, so that an info handed over twice in one change ends as it was before it.
     for (auto earlier = change.rbegin(); earlier != change.rend(); ++earlier) {
         earlier->info->restoreQuality(earlier->filter);
-        handedOn_[earlier->info] = earlier->filter;
+        std::ranges::lower_bound(handedOn_, earlier->info, {}, &InfoFilter::info)->filter = earlier->filter;
         restored.push_back(earlier->info);
     }
     next_.persist(std::move(restored));

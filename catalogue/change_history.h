@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "catalogue/info.h"
@@ -36,12 +35,15 @@ public:
     size_t size() const { return changes_.size(); }
 
 private:
-    struct Earlier {
+    // An info and a filter of it: what it held before a change, or as last handed on.
+    struct InfoFilter {
         IInfo* info;
-        QualityFilter filter;  // what it held before the change
+        QualityFilter filter;
     };
 
     IInfoPersister& next_;
-    std::unordered_map<const IInfo*, QualityFilter> handedOn_;  // each info's filter as last handed on
-    std::deque<std::vector<Earlier>> changes_;                  // oldest first
+    // Each info's filter as last handed on, sorted by the info's address: one
+    // block for the whole tree, filled by the start-up's save.
+    std::vector<InfoFilter> handedOn_;
+    std::deque<std::vector<InfoFilter>> changes_;  // what each change overwrote, oldest first
 };

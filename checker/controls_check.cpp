@@ -153,7 +153,8 @@ Finding keyNameFinding(const ControlsProblem& problem, int line, uint32_t meant,
     std::string text = fmt::format("\"{}\" is a key name, but Brushwatch reads only key codes", problem.value);
     const std::optional<Control> control = controlNamed(problem.key);
     if (control && !found.bound.contains(*control) && found.unboundSaid.insert(*control).second) {
-        text += fmt::format(", so {} has no key and {}", nameOfControl(*control), useOf(*control, found.menuChord).without);
+        text += fmt::format(", so {} has no key and {}", nameOfControl(*control),
+                            useOf(*control, found.menuChord).without);
     }
     return {Severity::Error, line, std::move(text),
             fmt::format("Write {}=0x{:02X} for {}.", problem.key, meant, problem.value)};

@@ -89,7 +89,8 @@ public:
         for (const IniLine& line : sectionLines(settings_, kGamepad)) {
             readLine(line, pad);
         }
-        for (const auto& [control, chord] : {std::pair{Control::MENU, &pad.menu}, std::pair{Control::BLIPS, &pad.blips}}) {
+        const std::array chords{std::pair{Control::MENU, &pad.menu}, std::pair{Control::BLIPS, &pad.blips}};
+        for (const auto& [control, chord] : chords) {
             if (std::ranges::find(chordLines_, control) != chordLines_.end() && !chord->bound()) {
                 reading_.unusableChords.push_back(control);
             }
