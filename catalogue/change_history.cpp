@@ -7,6 +7,7 @@ ChangeHistory::ChangeHistory(IInfoPersister& next) : next_(next) {}
 
 void ChangeHistory::persist(std::vector<IInfo*> infos) {
     std::vector<InfoFilter> earlier;
+    earlier.reserve(infos.size());
     handedOn_.reserve(std::max(handedOn_.size(), infos.size()));
     for (IInfo* info : infos) {
         const QualityFilter now = info->getQualityFilter();
