@@ -20,7 +20,7 @@ std::string pointingToLog(std::string_view text, const std::filesystem::path& lo
 }
 
 void ScreenNotices::show(std::string text, Clock::duration shownFor) {
-    notices_.push_back({std::move(text), Clock::now() + shownFor});
+    notices_.push_back({std::move(text), Clock::now() + shownFor, {}});
 }
 
 void ScreenNotices::showOnce(std::string_view cause, std::string text, Clock::duration shownFor) {
@@ -31,9 +31,27 @@ void ScreenNotices::showOnce(std::string_view cause, std::string text, Clock::du
     show(std::move(text), shownFor);
 }
 
+void ScreenNotices::replace(std::string_view topic, std::string text, Clock::duration shownFor) {
+    const Clock::time_point until = Clock::now() + shownFor;
+    const auto same = std::ranges::find(notices_, topic, &Notice::topic);
+    if (same != notices_.end()) {
+        same->text = std::move(text);
+        same->until = until;
+        return;
+    }
+    notices_.push_back({std::move(text), until, std::string(topic)});
+}
+
 bool ScreenNotices::due() const {
-    const Clock::time_point now = Clock::now();
+    // While held, a notice's time stood still when the hold began.
+    const Clock::time_point now = heldSince_.value_or(Clock::now());
     return std::ranges::any_of(notices_, [now](const Notice& notice) { return now < notice.until; });
+}
+
+void ScreenNotices::hold() {
+    if (!notices_.empty() && !heldSince_) {
+        heldSince_ = Clock::now();
+    }
 }
 
 void ScreenNotices::draw() {
@@ -41,6 +59,12 @@ void ScreenNotices::draw() {
         return;
     }
     const Clock::time_point now = Clock::now();
+    if (heldSince_) {
+        for (Notice& notice : notices_) {
+            notice.until += now - *heldSince_;
+        }
+        heldSince_.reset();
+    }
     std::erase_if(notices_, [now](const Notice& notice) { return now >= notice.until; });
     ScreenPos at = kFirstLineAt;
     for (const Notice& notice : notices_) {

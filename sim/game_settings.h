@@ -29,7 +29,7 @@ struct KeyChord {
 using ControlKeys = std::map<std::string, KeyChord, std::less<>>;
 
 // Control name to the controller buttons pressed together to give it: the
-// button of the first action bound to it, or the two of the MENU chord (an
+// button of the first action bound to it, or the two of the MENU or BLIPS chord (an
 // action the game binds to no button is pressed itself).
 using PadControls = std::map<std::string, std::vector<PlayerInput>, std::less<>>;
 

@@ -11,9 +11,10 @@
 PluginState::PluginState(const std::filesystem::path& settingsPath, const LogPlace& log)
     : options(settingsPath, log),
       stateWriter(options),
-      infos(loadInfos(options, stateWriter)),
+      changes(stateWriter),
+      infos(loadInfos(options, changes)),
       controlBindings(loadControls(options)),
-      padBindings(loadGamepad(options)) {
+      gamepad(loadGamepad(options)) {
     spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",
                  infos.size());
     rootMenu = buildMenuTree(infos, options.locale(), animalInfosByType);

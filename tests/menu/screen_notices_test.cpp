@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "menu/screen_notices.h"
@@ -53,6 +55,34 @@ TEST(ScreenNotices, ACauseIsAnnouncedOnce) {
     sim::host().beginFrame();
     notices.draw();
     EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"cannot save", "file too large"}));
+}
+
+TEST(ScreenNotices, ALineOfATopicReplacesTheLastOneOfThatTopic) {
+    ScreenNotices notices;
+    notices.show("kept");
+    notices.replace("blips", "blips off");
+    notices.replace("undo", "undid Birds");
+    notices.replace("blips", "blips on");
+    sim::host().beginFrame();
+    notices.draw();
+    EXPECT_EQ(drawnTexts(), (std::vector<std::string>{"kept", "blips on", "undid Birds"}));
+}
+
+// While the game's pause menu is open nothing is drawn, and a notice must not
+// run out unseen meanwhile.
+TEST(ScreenNotices, AHeldBoardDrawsNothingAndItsTimeStandsStill) {
+    using std::chrono::milliseconds;
+    ScreenNotices notices;
+    notices.show("still to be read", milliseconds(20));
+    sim::host().beginFrame();
+    notices.hold();
+    EXPECT_EQ(sim::host().calls().size(), 0u);
+    std::this_thread::sleep_for(milliseconds(40));
+    EXPECT_TRUE(notices.due()) << "its 20 ms stood still";
+    notices.hold();
+    sim::host().beginFrame();
+    notices.draw();
+    EXPECT_EQ(drawnTexts(), std::vector<std::string>{"still to be read"});
 }
 
 }  // namespace
