@@ -8,7 +8,6 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-#include "config/log_file.h"
 #include "platform/link_target.h"
 
 namespace {
@@ -33,16 +32,18 @@ bool usableAsLog(const std::filesystem::path& path) {
 
 }  // namespace
 
-void setUpLogging() {
+LogPlace setUpLogging() {
+    LogPlace place = chooseLogFile();
     try {
-        if (!usableAsLog(kLogFile)) {
+        if (!usableAsLog(place.file)) {
             throw spdlog::spdlog_ex("the log file is not a regular file");
         }
         // The rotation renames and rewrites the files a link there leads to.
-        if (!followTrustedLinks(kLogFile).problem.empty()) {
+        if (!followTrustedLinks(place.file).problem.empty()) {
             throw spdlog::spdlog_ex("the log file is reached through a link that another user made");
         }
-        auto logger = spdlog::rotating_logger_mt(kLoggerName, kLogFile, kMaxLogFileBytes, kRotatedLogFiles);
+        auto logger =
+            spdlog::rotating_logger_mt(kLoggerName, place.file.native(), kMaxLogFileBytes, kRotatedLogFiles);
         spdlog::set_default_logger(logger);
         spdlog::set_pattern("[%Y-%m-%d %H:%M:%S] [%l] %v");
         spdlog::set_level(spdlog::level::debug);
@@ -55,6 +56,7 @@ void setUpLogging() {
             spdlog::set_default_logger(spdlog::stdout_color_mt("console"));
         }
     }
+    return place;
 }
 
 void shutDownLogging() {

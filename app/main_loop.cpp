@@ -4,11 +4,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include "app/stop_notice.h"
+#include "app/file_notices.h"
 #include "host/host.h"
 #include "host/native.h"
 #include "input/control_input.h"
 #include "input/pad_input.h"
+#include "log/log_text.h"
 #include "menu/category_menu.h"
 #include "menu/menu_tick.h"
 #include "state/plugin_state.h"
@@ -18,56 +19,133 @@ namespace {
 
 constexpr Native kIsPauseMenuActive{0x535384d6067ba42e, "isPauseMenuActive"};
 
-// The menu does not open under the game's pause menu. The game is asked only
-// while the controller is switched on, so that without it every frame makes
-// the calls it always made.
-bool pauseMenuActive(const PluginState& state) { return state.padBindings && callNative<bool>(kIsPauseMenuActive); }
+// The board's topics of the lines that a new press replaces.
+constexpr const char* kBlipsTopic = "blips";
+constexpr const char* kUndoTopic = "undo";
+
+const PadBindings* padOf(const PluginState& state) { return state.gamepad.pad ? &*state.gamepad.pad : nullptr; }
 
 bool menuHasKey(const PluginState& state) {
     return std::ranges::any_of(state.controlBindings,
                                [](const ControlBinding& binding) { return binding.control == Control::MENU; });
 }
 
-// Without a key for MENU the menu may never open: the log says so at start-up.
-bool reportMenuWithoutKey(const PluginState& state) {
+// Without a key for MENU the menu may open from the controller alone, or
+// never: the log says which at start-up, and the player sees the second.
+void reportMenuWithoutKey(PluginState& state) {
     if (menuHasKey(state)) {
-        return false;
+        return;
     }
-    const bool chord = state.padBindings && state.padBindings->menuPress != 0;
-    spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so {}. "
-                  "Add a line such as MENU=0x78 (F9) to it",
-                  chord ? "only the controller's MENU chord opens the menu" : "the menu cannot be opened");
-    return true;
+    if (const PadBindings* pad = padOf(state); pad != nullptr && pad->menu.bound()) {
+        spdlog::info("Only the controller opens the menu: the CONTROLS section of the settings file gives MENU no "
+                     "key. Add a line such as MENU=0x78 (F9) to it to open the menu from the keyboard too");
+        return;
+    }
+    spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so the "
+                  "menu cannot be opened. Add a line such as MENU=0x78 (F9) to it");
+    state.notices.show(pointingToLog(kNoMenuKeyNoticeText, state.options.log().file));
+}
+
+// A chord the player wrote and cannot use is named on screen, as a menu key
+// that is missing is; the log has the line and the fix.
+void reportUnusableChords(PluginState& state) {
+    for (const Control control : state.gamepad.unusableChords) {
+        state.notices.show(pointingToLog(
+            fmt::format("Brushwatch: the controller's {} chord cannot be used", nameOf<Control>(toValue(control))),
+            state.options.log().file));
+    }
+}
+
+// The controls in this frame that act whether or not a menu is open: the
+// game is asked about its pause menu for them.
+bool actsOutsideTheMenu(const ControlSet& controls) {
+    return controls.contains(Control::MENU) || controls.contains(Control::BLIPS);
+}
+
+void switchBlips(PluginState& state) {
+    state.blipsOn = !state.blipsOn;
+    if (!state.blipsOn) {
+        removeAllBlips(state);
+    }
+    const char* text = state.blipsOn ? "Brushwatch blips on" : "Brushwatch blips off";
+    spdlog::info("{}", text);
+    state.notices.replace(kBlipsTopic, text, ScreenNotices::kShortNotice);
+}
+
+void undoLastChange(PluginState& state) {
+    const IInfo* undone = state.changes.undo();
+    if (undone == nullptr) {
+        spdlog::info("Nothing to undo");
+        state.notices.replace(kUndoTopic, "Brushwatch: nothing to undo", ScreenNotices::kShortNotice);
+        return;
+    }
+    spdlog::info("Undid the change to {}", cutForLog(undone->getName()));
+    state.notices.replace(kUndoTopic, "Brushwatch undid: " + undone->getName(), ScreenNotices::kShortNotice);
+}
+
+// A frame of play: the controls act, the menu draws and takes its control.
+void actOn(PluginState& state, ControlSet controls, bool menuWasOpen) {
+    if (controls.contains(Control::BLIPS)) {
+        switchBlips(state);
+    }
+    if (menuWasOpen && controls.contains(Control::UNDO)) {
+        // Before the menu draws, so that this frame shows what was undone.
+        undoLastChange(state);
+    }
+    if (!menuWasOpen && controls.contains(Control::MENU)) {
+        spdlog::info("Menu Opened");
+        // The menu just opened must not take this press as its own MENU and close again.
+        controls.erase(Control::MENU);
+        pushMenu(state.menuStack, state.rootMenu.get());
+        if (const PadBindings* pad = padOf(state)) {
+            holdBackGameInput(*pad);
+        }
+    }
+    // Handled above: the menu acts on its own seven.
+    controls.erase(Control::UNDO);
+    controls.erase(Control::BLIPS);
+    menuTick(state.menuStack, controls);
 }
 
 }  // namespace
 
 void runFrame(PluginState& state) {
     ControlSet controls = pollControls(state.controlBindings);
-    if (state.padBindings) {
-        controls |= pollPad(*state.padBindings, isMenuOpen(state.menuStack));
-    }
-    if (!isMenuOpen(state.menuStack) && controls.contains(Control::MENU) && !pauseMenuActive(state)) {
-        spdlog::info("Menu Opened");
-        // The menu just opened must not take this press as its own MENU and close again.
-        controls.erase(Control::MENU);
-        pushMenu(state.menuStack, state.rootMenu.get());
-        if (state.padBindings) {
-            holdBackGameInput(*state.padBindings);
+    const bool menuOpen = isMenuOpen(state.menuStack);
+    // While the game's pause menu is open Brushwatch draws nothing, takes no
+    // input and holds nothing back, so the game's own menu gets every press.
+    // The game is asked only in frames where that matters, and before the
+    // pad is read, which would hold the game's input back.
+    bool paused = menuOpen && callNative<bool>(kIsPauseMenuActive);
+    if (!paused) {
+        if (const PadBindings* pad = padOf(state)) {
+            controls |= pollPad(*pad, menuOpen);
         }
+        paused = !menuOpen && (actsOutsideTheMenu(controls) || state.notices.due()) &&
+                 callNative<bool>(kIsPauseMenuActive);
     }
-    menuTick(state.menuStack, controls);
-    trackerTick(state);
+    // A press that came while the pause menu was open is dropped, also the one
+    // the game may close its menu with and report only in the next frame.
+    const bool resumed = state.pausedLastFrame && !paused;
+    state.pausedLastFrame = paused;
+    if (!paused) {
+        actOn(state, resumed ? ControlSet{} : controls, menuOpen);
+    }
+    if (state.blipsOn) {
+        trackerTick(state);
+    }
+    showSaveFailures(state);
+    if (paused) {
+        state.notices.hold();
+    } else {
+        state.notices.draw();
+    }
 }
 
 void runMainLoop(PluginState& state) {
-    // The player sees why the menu does not open; the frames run as ever meanwhile.
-    for (const StopNotice notice(reportMenuWithoutKey(state), StopNotice::kShownFor, kNoMenuKeyNoticeText);
-         notice.due();) {
-        runFrame(state);
-        notice.draw();
-        scriptWait(0);
-    }
+    reportMenuWithoutKey(state);
+    reportUnusableChords(state);
+    showFilePlaces(state);
     for (;;) {
         runFrame(state);
         scriptWait(0);

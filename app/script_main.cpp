@@ -8,10 +8,10 @@
 #include "app/logging.h"
 #include "app/main_loop.h"
 #include "app/scope_guard.h"
-#include "app/stop_notice.h"
 #include "app/version.h"
 #include "host/host.h"
 #include "log/log_text.h"
+#include "menu/screen_notices.h"
 #include "state/plugin_state.h"
 
 namespace {
@@ -25,10 +25,10 @@ struct Failure {
 // Builds the state and runs the frame loop until an error of the plug-in's own
 // ends them; the state is gone when this returns. The host's stop, which is no
 // std::exception, passes through untouched.
-Failure runPlugin() {
+Failure runPlugin(const LogPlace& log) {
     bool started = false;
     try {
-        PluginState state;
+        PluginState state(PluginState::kSettingsPath, log);
         started = true;
         runMainLoop(state);
     } catch (const std::exception& error) {
@@ -40,11 +40,22 @@ Failure runPlugin() {
 // since an exception that reached the host would most likely end the game.
 // After a failed start the player sees a notice for a while, so that a menu
 // that never opens has an explanation.
-[[noreturn]] void idle(bool failedAtStartUp) {
-    const StopNotice notice(failedAtStartUp);
+[[noreturn]] void idle(bool failedAtStartUp, const LogPlace& log) {
+    ScreenNotices notices;
+    if (failedAtStartUp) {
+        notices.show(pointingToLog(kStopNoticeText, log.file));
+    }
     for (;;) {
-        notice.draw();
+        notices.draw();
         scriptWait(0);
+    }
+}
+
+// A line of its own near the top of a log that is not where players look first.
+void reportMovedLog(const LogPlace& log) {
+    if (log.gameFolderProblem) {
+        spdlog::warn("Log file {} cannot be written ({}), so Brushwatch writes its log to {}", kLogFile,
+                     wordsFor(*log.gameFolderProblem), pathForLog(log.file));
     }
 }
 
@@ -52,16 +63,18 @@ Failure runPlugin() {
 
 void ScriptMain() {
     Failure failure;
+    LogPlace log;
     {
         // Declared before the state, so the log is shut down after the state is gone.
         ScopeGuard logShutdown{[] { shutDownLogging(); }};
-        setUpLogging();
+        log = setUpLogging();
         spdlog::info("Brushwatch starting - log initialized");
         // A line of its own, so that a report quoting the log names the release.
         spdlog::info("Brushwatch version {}", brushwatchVersion());
-        failure = runPlugin();
+        reportMovedLog(log);
+        failure = runPlugin(log);
         spdlog::critical("Brushwatch stopped and does nothing more until the game restarts: {}",
                          cutForLog(failure.reason));
     }
-    idle(failure.atStartUp);
+    idle(failure.atStartUp, log);
 }

@@ -2,12 +2,13 @@
 // shipped settings against the same frame with their GAMEPAD section taken
 // out, with the menu closed and with the deepest menus open, and the time the
 // controller's own reading takes. The player holds RB, so that the controller
-// is the device in use and the chord is read in full: the dearest frame.
+// is the device in use and the chords are read in full: the dearest frame.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -44,7 +45,7 @@ void BM_PadFrame(benchmark::State& bench) {
     ShippedGame game;
     useNullLogger();
     PluginState withPad;
-    if (!withPad.padBindings) {
+    if (!withPad.gamepad.pad) {
         bench.SkipWithError("the shipped settings leave the controller off");
         return;
     }
@@ -57,16 +58,17 @@ void BM_PadFrame(benchmark::State& bench) {
     const double extra = frameNatives(withPad) - frameNatives(*withoutPad);
     sim::host().setRecording(false);
     for (auto _ : bench) {
-        benchmark::DoNotOptimize(pollPad(*withPad.padBindings, open));
+        benchmark::DoNotOptimize(pollPad(*withPad.gamepad.pad, open));
     }
     sim::host().setRecording(true);
     bench.counters["extra natives/frame"] = extra;
-    const PadBindings& pad = *withPad.padBindings;
-    // Everything but the kept actions takes one native and one per kept action; a list, one per action.
-    bench.counters["hold-back natives"] =
-        static_cast<double>(pad.holdBackList.size() + (pad.holdBack == HoldBack::AllButKept ? 1 : 0));
-    bench.counters["bound actions"] =
-        static_cast<double>(pad.bindings.size() + (pad.menuHold != 0 ? 1 : 0) + (pad.menuPress != 0 ? 1 : 0));
+    const PadBindings& pad = *withPad.gamepad.pad;
+    // Everything but the kept actions takes one native and one per kept action.
+    bench.counters["hold-back natives"] = static_cast<double>(pad.holdBack ? pad.kept.size() + 1 : 0);
+    // The chords' actions are read once each, also where they share one.
+    std::set<PadAction> chordActions{pad.menu.hold, pad.menu.press, pad.blips.hold, pad.blips.press};
+    chordActions.erase(0);
+    bench.counters["bound actions"] = static_cast<double>(pad.bindings.size() + chordActions.size());
 }
 
 BENCHMARK(BM_PadFrame)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);

@@ -173,16 +173,17 @@ else:
         "no allocation, no growth", b["heap growth/frame"] <= 0 and plugin_allocs <= 0)
 
 # The controller: one question for the device in use; with the menu closed,
-# the chord; with it open, the hold-back (DISABLE_ALL_CONTROL_ACTIONS and one
+# the two chords (MENU and BLIPS share their held RB: one read for it, one for
+# each press); with it open, the hold-back (DISABLE_ALL_CONTROL_ACTIONS and one
 # ENABLE_CONTROL_ACTION per kept action) and one read per bound action (the
-# chord's two included).
+# chords' actions included).
 for arg, label in ((0, "menu closed"), (1, "menu open")):
-    name, goal = f"controller, {label}", "<= 3 extra natives" if arg == 0 else "<= 1 + hold-back + bound"
+    name, goal = f"controller, {label}", "<= 4 extra natives" if arg == 0 else "<= 1 + hold-back + bound"
     b = runs.get(f"BM_PadFrame/{arg}")
     if b is None:
         missing(name, goal)
         continue
-    budget = 3 if arg == 0 else 1 + b["hold-back natives"] + b["bound actions"]
+    budget = 4 if arg == 0 else 1 + b["hold-back natives"] + b["bound actions"]
     row(name,
         f"{n(b['extra natives/frame'])} extra natives/frame ({n(b['bound actions'])} bound actions, "
         f"{n(b['hold-back natives'])} to hold back); pollPad {shown(micros(b, 'cpu_time'))} CPU on the simulated host",

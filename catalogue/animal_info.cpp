@@ -37,6 +37,8 @@ void AnimalInfo::rotateQuality() {
     persister_->persist(std::move(changed));
 }
 
+void AnimalInfo::restoreQuality(QualityFilter filter) { qualityFilter_ = filter; }
+
 void AnimalInfo::setParent(IContainingInfo* parent) { parent_ = parent; }
 
 void AnimalInfo::applyParentQuality(const QualityFilter& filter, std::vector<IInfo*>& changed) {

@@ -47,6 +47,8 @@ void CategoryInfo::rotateQuality() {
     persister_->persist(std::move(changed));
 }
 
+void CategoryInfo::restoreQuality(QualityFilter filter) { qualityFilter_ = filter; }
+
 void CategoryInfo::setParent(IContainingInfo* parent) { parent_ = parent; }
 
 void CategoryInfo::applyParentQuality(const QualityFilter& filter, std::vector<IInfo*>& changed) {

@@ -25,6 +25,7 @@ public:
     std::vector<AnimalInfo*> getAnimalInfos() override;
     void rotateQuality() override;
     std::unique_ptr<IMenuItem> createMenuItem() override;
+    void restoreQuality(QualityFilter filter) override;
 
     void setParent(IContainingInfo* parent) override;
     void applyParentQuality(const QualityFilter& filter, std::vector<IInfo*>& changed) override;

@@ -31,6 +31,9 @@ public:
     // Steps the filter, pushes it down, unsets the ancestors and persists the changes.
     virtual void rotateQuality() = 0;
     virtual std::unique_ptr<IMenuItem> createMenuItem() = 0;
+    // Sets this node's filter alone, nothing above or below it and nothing
+    // persisted: an undo puts a change back node by node.
+    virtual void restoreQuality(QualityFilter filter) = 0;
 };
 
 class IContainedInfo : public virtual IInfo {

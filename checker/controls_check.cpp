@@ -14,6 +14,7 @@
 
 #include "config/silent_log.h"
 #include "config/controls_config.h"
+#include "config/gamepad_config.h"
 #include "checker/key_names.h"
 #include "config/nearest_name.h"
 #include "config/settings_names.h"
@@ -55,8 +56,8 @@ Finding unknownControlFinding(const ControlsProblem& problem, int line) {
     return {Severity::Error, line,
             fmt::format("{} is not the name of a control, so the line binds no key{}", problem.key,
                         meant ? fmt::format(" (did you mean {}?)", *meant) : ""),
-            "The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT and MENU, in upper case, with CTRL_, ALT_ or "
-            "SHIFT_ in front if a modifier must be held."};
+            "The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU, UNDO and BLIPS, in upper case, with "
+            "CTRL_, ALT_ or SHIFT_ in front if a modifier must be held."};
 }
 
 Finding keyValueFinding(const ControlsProblem& problem, int line) {
@@ -108,6 +109,7 @@ struct ControlUse {
     Severity severity;    // of having no key
     const char* without;  // what the player cannot do without a key
     const char* key;      // a key to suggest
+    bool optional = false;  // no finding when it has no key: settings may leave it out
 };
 
 constexpr std::array kControlUses{
@@ -118,9 +120,20 @@ constexpr std::array kControlUses{
     ControlUse{Control::LEFT, Severity::Warning, "going back needs CANCEL or MENU", "LEFT=0x25 (Left arrow)"},
     ControlUse{Control::RIGHT, Severity::Warning, "sub-menus cannot be opened", "RIGHT=0x27 (Right arrow)"},
     ControlUse{Control::MENU, Severity::Error, "the menu cannot be opened", "MENU=0x78 (F9)"},
+    ControlUse{Control::UNDO, Severity::Note, "a change cannot be undone from the keyboard", "UNDO=0x23 (End)", true},
+    ControlUse{Control::BLIPS, Severity::Note, "the blips cannot be switched off from the keyboard",
+               "BLIPS=0x76 (F7)", true},
 };
 
-const ControlUse& useOf(Control control) {
+// MENU without a key while the controller's chord opens the menu.
+constexpr ControlUse kMenuByChord{Control::MENU, Severity::Warning,
+                                  "only the controller's MENU chord opens the menu", "MENU=0x78 (F9)"};
+
+// What `control` is for; MENU's use is less when the controller's chord opens the menu too.
+const ControlUse& useOf(Control control, bool menuChord) {
+    if (control == Control::MENU && menuChord) {
+        return kMenuByChord;
+    }
     return *std::ranges::find(kControlUses, control, &ControlUse::control);
 }
 
@@ -128,6 +141,7 @@ const char* nameOfControl(Control control) { return nameOf<Control>(toValue(cont
 
 // What the controls check has learnt so far.
 struct ControlsFindings {
+    bool menuChord = false;      // the controller is on and its MENU chord opens the menu
     std::set<Control> bound;     // controls with at least one key
     std::set<Control> unboundSaid;  // controls whose lack of a key a finding on their own line tells
     std::vector<Finding> findings;
@@ -139,7 +153,8 @@ Finding keyNameFinding(const ControlsProblem& problem, int line, uint32_t meant,
     std::string text = fmt::format("\"{}\" is a key name, but Brushwatch reads only key codes", problem.value);
     const std::optional<Control> control = controlNamed(problem.key);
     if (control && !found.bound.contains(*control) && found.unboundSaid.insert(*control).second) {
-        text += fmt::format(", so {} has no key and {}", nameOfControl(*control), useOf(*control).without);
+        text += fmt::format(", so {} has no key and {}", nameOfControl(*control),
+                            useOf(*control, found.menuChord).without);
     }
     return {Severity::Error, line, std::move(text),
             fmt::format("Write {}=0x{:02X} for {}.", problem.key, meant, problem.value)};
@@ -220,11 +235,14 @@ void checkSharedKeys(const ControlsReading& reading, EntryLines& lines, Controls
                     continue;
                 }
                 const auto [first, second] = std::minmax(a.control, b.control);
+                // UNDO and BLIPS act beside the menu: one press then does both.
+                const std::string outcome = second > Control::MENU
+                                                ? std::string("so one press does both")
+                                                : fmt::format("and an open menu acts on {} only", nameOfControl(first));
                 found.findings.push_back(
                     {Severity::Error, b.line,
-                     fmt::format("{} gives both {} (line {}) and {} (line {}), and an open menu acts on {} only",
-                                 chordText(both, keyCode), nameOfControl(a.control), a.line,
-                                 nameOfControl(b.control), b.line, nameOfControl(first)),
+                     fmt::format("{} gives both {} (line {}) and {} (line {}), {}", chordText(both, keyCode),
+                                 nameOfControl(a.control), a.line, nameOfControl(b.control), b.line, outcome),
                      fmt::format("Give {} a key of its own.", nameOfControl(second))});
             }
         }
@@ -232,8 +250,9 @@ void checkSharedKeys(const ControlsReading& reading, EntryLines& lines, Controls
 }
 
 void checkUnbound(const IniScan& scan, const ControlsFindings& found, std::vector<Finding>& findings) {
-    for (const ControlUse& use : kControlUses) {
-        if (found.bound.contains(use.control) || found.unboundSaid.contains(use.control)) {
+    for (const ControlUse& listed : kControlUses) {
+        const ControlUse& use = useOf(listed.control, found.menuChord);
+        if (use.optional || found.bound.contains(use.control) || found.unboundSaid.contains(use.control)) {
             continue;
         }
         findings.push_back({use.severity, sectionLine(scan, kControls),
@@ -272,6 +291,11 @@ std::vector<Finding> checkControls(const CSimpleIniA& document, const IniScan& s
         return {missingControls(scan)};
     }
     ControlsFindings found;
+    {
+        const SilentLog silent;
+        const std::optional<PadBindings> pad = readGamepad(document).pad;
+        found.menuChord = pad && pad->menu.bound();
+    }
     for (const ControlBinding& binding : reading.bindings) {
         found.bound.insert(binding.control);
     }

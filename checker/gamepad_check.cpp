@@ -18,18 +18,21 @@
 namespace {
 
 
-const char* fixFor(GamepadProblem::Kind kind) {
-    switch (kind) {
+const char* fixFor(const GamepadProblem& problem) {
+    switch (problem.kind) {
         case GamepadProblem::Kind::UnknownKey:
             return "Fix the spelling or delete the line.";
         case GamepadProblem::Kind::UnknownAction:
-            return "Write the game's name of a control action in upper case, such as INPUT_GAME_MENU_ACCEPT; MENU "
-                   "takes a chord written HELD + PRESSED, such as INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT.";
+            if (sameIniName(problem.key, "KEEP")) {
+                return "Write the game's name of a control action, such as INPUT_LOOK_LR.";
+            }
+            return "Write a button (A, B, X, Y, LB, RB, LT, RT, DPAD_UP, DPAD_DOWN, DPAD_LEFT, DPAD_RIGHT, START, "
+                   "BACK) or the game's name of a control action, such as INPUT_GAME_MENU_ACCEPT; MENU and BLIPS "
+                   "take a chord written HELD + PRESSED, such as RB + A.";
         case GamepadProblem::Kind::InvalidSwitch:
-            return "Write 1 to switch it on or 0 to switch it off.";
+            return "Write 1 to switch it on or 0 to switch it off (true, yes, on and false, no, off work too).";
         case GamepadProblem::Kind::InvalidHoldBack:
-            return "Write all to hold back every action of the game but the KEEP lines, 1 for just the HOLD_BACK "
-                   "lines, or 0 for none.";
+            return "Write all to hold back every action of the game but the KEEP lines, or 0 for none.";
         case GamepadProblem::Kind::CommentAfterValue:
             return "Put the comment on a line of its own, starting with ';'.";
         case GamepadProblem::Kind::NotAGameAction:
@@ -83,9 +86,9 @@ std::vector<Finding> checkGamepad(const CSimpleIniA& document, const IniScan& sc
     std::vector<Finding> findings;
     for (const GamepadProblem& problem : reading.problems) {
         findings.push_back({isWarning(problem.kind) ? Severity::Warning : Severity::Error, lineOf(scan, problem),
-                            problemText(problem), fixFor(problem.kind)});
+                            problemText(problem), fixFor(problem)});
     }
-    if (reading.pad && reading.pad->menuPress == 0) {
+    if (reading.pad && !reading.pad->menu.bound()) {
         findings.push_back({Severity::Warning, sectionLine(scan, kGamepad),
                             "the controller is switched on, but MENU has no action: it cannot open the menu, only "
                             "drive it once the keyboard has opened it",

@@ -2,28 +2,23 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "config/controls_config.h"
 #include "config/settings_sections.h"
-#include "config/trailing_comment.h"
 #include "config/silent_log.h"
 #include "input/game_controls.h"
 
 namespace {
 
 constexpr std::string_view kKeep = "KEEP";
-constexpr std::string_view kHoldBackList = "HOLD_BACK";
-constexpr std::string_view kHoldBack = "holdBack";
 // The contexts of ordinary play, in which the menu is opened.
 constexpr std::array<std::string_view, 3> kOrdinaryContexts{"OnFoot", "OnMount", "InVehicle"};
-// How many of the actions a hold-back leaves to the game a warning names.
-constexpr size_t kExamples = 5;
 
 bool inOrdinaryPlay(const GameControl& control) {
     return std::ranges::any_of(kOrdinaryContexts, [&](std::string_view context) {
@@ -54,9 +49,11 @@ std::vector<MenuInput> menuInputs(const PadBindings& pad, const CSimpleIniA& doc
         addButtons(binding.action,
                    fmt::format("{} ({})", controlName(binding.control), gameActionName(binding.action)));
     }
-    for (const PadAction action : {pad.menuHold, pad.menuPress}) {
-        if (action != 0) {
-            addButtons(action, fmt::format("the MENU chord ({})", gameActionName(action)));
+    for (const auto& [chord, name] : {std::pair{pad.menu, "MENU"}, std::pair{pad.blips, "BLIPS"}}) {
+        for (const PadAction action : {chord.hold, chord.press}) {
+            if (action != 0) {
+                addButtons(action, fmt::format("the {} chord ({})", name, gameActionName(action)));
+            }
         }
     }
     try {
@@ -104,7 +101,7 @@ int listLine(const IniScan& scan, std::string_view key, std::string_view name) {
 // game acts on the press as well as the menu.
 void checkKept(const PadBindings& pad, const std::vector<MenuInput>& menu, const IniScan& scan,
                std::vector<Finding>& findings) {
-    for (const PadAction action : pad.holdBackList) {
+    for (const PadAction action : pad.kept) {
         const GameControl* control = gameControl(action);
         if (control == nullptr || !inOrdinaryPlay(*control)) {
             continue;
@@ -121,79 +118,13 @@ void checkKept(const PadBindings& pad, const std::vector<MenuInput>& menu, const
     }
 }
 
-// The other actions of the menu's buttons and keys, which a hold-back of
-// single actions leaves to the game: how many, and for each button or key the
-// plainest of them (the shortest name), as examples.
-struct LeftToTheGame {
-    size_t count = 0;
-    std::map<std::string_view, std::string_view> plainest;  // button or key -> action
-};
-
-LeftToTheGame leftToTheGame(const PadBindings& pad, const std::vector<MenuInput>& menu) {
-    LeftToTheGame left;
-    for (const GameControl& control : gameControls()) {
-        if (!inOrdinaryPlay(control) || std::ranges::find(pad.holdBackList, control.hash) != pad.holdBackList.end()) {
-            continue;
-        }
-        if (const std::optional<SharedInput> shared = sharedInput(control, menu)) {
-            ++left.count;
-            const auto [example, added] = left.plainest.try_emplace(shared->name, control.name);
-            if (!added && control.name.size() < example->second.size()) {
-                example->second = control.name;
-            }
-        }
-    }
-    return left;
-}
-
-void checkListed(const PadBindings& pad, const std::vector<MenuInput>& menu, const char* value, const IniScan& scan,
-                 std::vector<Finding>& findings) {
-    const LeftToTheGame left = leftToTheGame(pad, menu);
-    if (left.count == 0) {
-        return;
-    }
-    std::vector<std::string> examples;
-    for (const auto& [input, action] : left.plainest) {
-        examples.push_back(fmt::format("{} ({})", action, input));
-    }
-    examples.resize(std::min(examples.size(), kExamples));
-    findings.push_back({Severity::Warning, listLine(scan, kHoldBack, value == nullptr ? "" : value),
-                        fmt::format("holdBack holds back only the HOLD_BACK actions: while the menu is open the game "
-                                    "still acts on {} other actions of the menu's buttons and keys, such as {}",
-                                    left.count, fmt::join(examples, ", ")),
-                        "Write holdBack=all, with KEEP lines for what the game may still do (look around, walk, ride, "
-                        "steer, pause), as the shipped Brushwatch.ini does."});
-}
-
-// List lines of the kind that holdBack does not read.
-void checkIdleLines(const PadBindings& pad, const IniScan& scan, std::vector<Finding>& findings) {
-    const std::string_view idle = pad.holdBack == HoldBack::AllButKept ? kHoldBackList : kKeep;
-    const char* reads = pad.holdBack == HoldBack::AllButKept ? "holdBack=all reads KEEP lines"
-                                                             : "only holdBack=all reads KEEP lines";
-    for (const IniEntryLine* entry : entriesOf(scan, kGamepad)) {
-        if (sameIniName(entry->key, idle)) {
-            findings.push_back({Severity::Warning, entry->line,
-                                fmt::format("{} does nothing here: {}", entry->key, reads),
-                                "Delete the line, or set holdBack to match the list."});
-        }
-    }
-}
-
 }  // namespace
 
 std::vector<Finding> checkHoldBack(const PadBindings& pad, const CSimpleIniA& document, const IniScan& scan) {
     std::vector<Finding> findings;
-    const char* holdBack = document.GetValue(kGamepad, std::string(kHoldBack).c_str(), nullptr);
-    // Read as the plug-in reads it: "0 ; none" is 0 too.
-    if (holdBack != nullptr && withoutTrailingComment(holdBack).value_or(holdBack) == "0") {
-        return findings;  // the player lets the game see every press, whatever the lists say
+    // With holdBack=0 the player lets the game see every press: nothing is kept, and nothing to check.
+    if (pad.holdBack) {
+        checkKept(pad, menuInputs(pad, document), scan, findings);
     }
-    const std::vector<MenuInput> menu = menuInputs(pad, document);
-    if (pad.holdBack == HoldBack::AllButKept) {
-        checkKept(pad, menu, scan, findings);
-    } else {
-        checkListed(pad, menu, holdBack, scan, findings);
-    }
-    checkIdleLines(pad, scan, findings);
     return findings;
 }

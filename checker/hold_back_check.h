@@ -1,7 +1,6 @@
-// The checks of what the controller holds back from the game while the menu
-// is open, against the game's control map: a kept action that shares a button
-// or key with the menu, list lines that holdBack makes idle, and a hold-back
-// of single actions that leaves the menu's buttons' other actions to the game.
+// The check of what the controller leaves to the game while the menu is open,
+// against the game's control map: a kept action that shares a button or key
+// with the menu.
 //
 // The controller check calls it once the GAMEPAD section switches the
 // controller on.

@@ -10,6 +10,7 @@
 #include "checker/duplicate_keys.h"
 #include "checker/gamepad_check.h"
 #include "checker/paths_check.h"
+#include "config/log_file.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"
 #include "config/settings_names.h"
@@ -86,7 +87,7 @@ void checkNames(const IniScan& scan, std::vector<Finding>& findings) {
 void checkStatePath(const CSimpleIniA& document, const IniScan& scan, const std::filesystem::path& path,
                     std::vector<Finding>& findings) {
     const std::string problem = statePathProblem(inGameFolder(configuredStateFile(document), path), path,
-                                                 namedLanguageFile(document, path));
+                                                 namedLanguageFile(document, path), kLogFile);
     if (problem.empty()) {
         return;
     }

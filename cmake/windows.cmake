@@ -20,9 +20,11 @@ endforeach()
 
 add_library(brushwatch_third_party INTERFACE)
 target_include_directories(brushwatch_third_party SYSTEM INTERFACE ${BW_STAGED_INCLUDE})
-# Debian's spdlog is set up for an external fmt.
-target_compile_definitions(brushwatch_third_party INTERFACE SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL NOMINMAX
-    WIN32_LEAN_AND_MEAN)
+# Debian's spdlog is set up for an external fmt. The log's path goes to the
+# system in UTF-16, as every other path does: the user's own folder, where the
+# log goes when the game folder cannot be written, may hold any character.
+target_compile_definitions(brushwatch_third_party INTERFACE SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL
+    SPDLOG_WCHAR_FILENAMES NOMINMAX WIN32_LEAN_AND_MEAN)
 
 bw_add_log_library()
 add_library(brushwatch_core STATIC ${BW_CORE_SOURCES} ${BW_WINDOWS_PLATFORM_SOURCES}

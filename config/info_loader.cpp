@@ -88,11 +88,9 @@ const CSimpleIniA& loadedLanguage(const IniOptions& options) {
     return *options.language();
 }
 
-void loadState(CSimpleIniA& state, const IniOptions& options) {
-    if (!options.stateFileUsable()) {
-        return;
-    }
-    const std::filesystem::path& path = options.stateFile();
+// Reads the saved filters of `path` into `state`; what is there but cannot
+// be read leaves `state` empty.
+IniFileStatus readSavedState(CSimpleIniA& state, const std::filesystem::path& path) {
     // No lock: another copy only ever replaces the file whole, so this reads
     // the old file or the new one, and a copy that holds the lock for long (a
     // hung game) cannot hold up the start.
@@ -106,6 +104,20 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
             "the file untouched.",
             pathForLog(path), load.reason);
         state.Reset();
+    }
+    return load.status;
+}
+
+void loadState(CSimpleIniA& state, const IniOptions& options) {
+    if (!options.stateFileUsable()) {
+        return;
+    }
+    // The start-up's save writes what was read into the state file, so when
+    // the later file cannot be read, the state file's own choices are the ones
+    // to keep.
+    if (readSavedState(state, options.stateSource()) == IniFileStatus::Unreadable &&
+        options.stateSource() != options.stateFile()) {
+        readSavedState(state, options.stateFile());
     }
 }
 

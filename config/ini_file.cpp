@@ -58,7 +58,10 @@ IniFileLoad readWhole(std::FILE* file, std::string& text) {
     }
     const auto size = static_cast<std::size_t>(length);
     if (size > kMaxIniFileBytes) {
-        return unreadable("it holds " + std::to_string(size) + " bytes, more than the 1 MiB Brushwatch reads");
+        IniFileLoad refused =
+            unreadable("it holds " + std::to_string(size) + " bytes, more than the 1 MiB Brushwatch reads");
+        refused.tooLarge = true;
+        return refused;
     }
     try {
         text.resize(size);

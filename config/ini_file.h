@@ -31,6 +31,7 @@ struct IniFileLoad {
     IniFileStatus status;
     std::string reason;  // why the file did not load, for the log; empty when it did
     bool fromUtf16 = false;  // the file was saved as UTF-16 and was read converted to UTF-8
+    bool tooLarge = false;   // Unreadable because it holds more than kMaxIniFileBytes
 };
 
 // What a NUL byte, which no text editor writes, means in a file.

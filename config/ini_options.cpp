@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -12,11 +13,11 @@
 #include "config/settings_file.h"
 #include "config/settings_names.h"
 #include "config/settings_sections.h"
+#include "config/state_place.h"
 #include "log/log_text.h"
 #include "platform/narrow_path.h"
 
 namespace {
-
 
 void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& settingsPath) {
     const std::string value = settings.GetValue(kGeneral, "logLevel", "");
@@ -50,10 +51,25 @@ std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
     return stateFile;
 }
 
+// Where the saved filters are read and saved: the default state file goes to
+// the user's own folder when the game folder's cannot be written.
+StatePlaces placeStateFile(const CSimpleIniA& settings, const std::filesystem::path& configured) {
+    StatePlaces places = statePlacesOf(settings, configured);
+    if (places.gameFolderProblem) {
+        spdlog::warn("Savefile {} cannot be written ({}), so the filters are saved to {} instead",
+                     pathForLog(configured), wordsFor(*places.gameFolderProblem), pathForLog(places.saveTo));
+    }
+    if (places.readFrom != places.saveTo) {
+        spdlog::info("Reading the saved filters from {}, the savefile written last; from now on they are saved to {}",
+                     pathForLog(places.readFrom), pathForLog(places.saveTo));
+    }
+    return places;
+}
+
 }  // namespace
 
-IniOptions::IniOptions(const std::filesystem::path& settingsPath)
-    : settings_(makeSettingsDocument()) {
+IniOptions::IniOptions(const std::filesystem::path& settingsPath, LogPlace log)
+    : settings_(makeSettingsDocument()), log_(std::move(log)) {
     std::string settingsText;
     const IniFileLoad settings = loadIniFile(settings_, settingsPath, NulBytes::EndText, &settingsText);
     if (settings.status != IniFileStatus::Loaded) {
@@ -70,8 +86,12 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath)
         spdlog::warn("{}", messageOf(unknown, settingsPath));
     }
     languageFile_ = chooseLanguageFile(settings_);
-    stateFile_ = chooseStateFile(settings_);
-    if (const std::string problem = statePathProblem(stateFile_, settingsPath, languageFile_); !problem.empty()) {
+    const StatePlaces places = placeStateFile(settings_, chooseStateFile(settings_));
+    stateFile_ = places.saveTo;
+    stateSource_ = places.readFrom;
+    stateMovedFor_ = places.gameFolderProblem;
+    if (const std::string problem = statePathProblem(stateFile_, settingsPath, languageFile_, log_.file);
+        !problem.empty()) {
         stateFileUsable_ = false;
         spdlog::error("State file {} {}. Brushwatch neither reads nor writes it, and the filters are kept in memory "
                       "only. Set stateFilePath in {} to a file of its own.",

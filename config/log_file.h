@@ -1,25 +1,31 @@
 // Where the plug-in writes its log: a file the rotation renames, which no
-// setting may name as a file of another kind.
+// setting may name as a file of another kind. It is Brushwatch/log.txt in the
+// game folder, or the user's own folder when the game folder cannot be
+// written.
 //
-// The logger's set-up writes it; the settings refuse it as the state file.
+// The logger's set-up chooses it; the settings refuse it as the state file.
 #pragma once
 
 #include <cstddef>
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <vector>
+
+#include "config/write_problem.h"
 
 // The log file, relative to the game folder.
 inline constexpr const char* kLogFile = "Brushwatch/log.txt";
 // Rotated copies kept beside it (log.1.txt, log.2.txt).
 inline constexpr std::size_t kRotatedLogFiles = 2;
 
-// The log file and the names of its rotated copies, whether they exist or not.
-inline std::vector<std::filesystem::path> logFiles() {
-    std::vector<std::filesystem::path> files{kLogFile};
-    const std::filesystem::path log(kLogFile);
-    for (std::size_t copy = 1; copy <= kRotatedLogFiles; ++copy) {
-        files.push_back(log.parent_path() / (log.stem().string() + "." + std::to_string(copy) + log.extension().string()));
-    }
-    return files;
-}
+struct LogPlace {
+    std::filesystem::path file = kLogFile;
+    std::optional<WriteProblem> gameFolderProblem;  // why kLogFile could not be written, when `file` is elsewhere
+};
+
+// kLogFile when it can be written; otherwise log.txt in the user's own
+// folder (perUserFolder), when there is one.
+LogPlace chooseLogFile();
+
+// `log` and the names of its rotated copies, whether they exist or not.
+std::vector<std::filesystem::path> logFiles(const std::filesystem::path& log);

@@ -56,7 +56,8 @@ std::filesystem::path configuredStateFile(const CSimpleIniA& settings) {
 }
 
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
-                             const std::optional<std::filesystem::path>& languageFile) {
+                             const std::optional<std::filesystem::path>& languageFile,
+                             const std::filesystem::path& logFile) {
     // Measured as the system sees it, with the longest name the writer gives its temporary files.
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(stateFile, error);
@@ -75,7 +76,7 @@ std::string statePathProblem(const std::filesystem::path& stateFile, const std::
     if (sameFile(folderOf(stateFile), folderOf(settingsFile) / "Langs")) {
         return "is in the folder of the language files";
     }
-    for (const std::filesystem::path& log : logFiles()) {
+    for (const std::filesystem::path& log : logFiles(logFile)) {
         if (samePlace(stateFile, log)) {
             return "is the log file";
         }

@@ -33,9 +33,10 @@ std::filesystem::path configuredStateFile(const CSimpleIniA& settings);
 // in a message ("is the settings file"); empty when it can. Writing there would
 // rewrite a file the plug-in reads as something else and drop lines of it: the
 // settings file, the language file in use, any file in the Langs folder
-// beside the settings, or the log file and its rotated copies. A path that,
-// made absolute and with the writer's temporary names added, is longer than
-// the system's file calls take is refused too.
-// All three paths are as the plug-in opens them (relative to one folder).
+// beside the settings, or the log file `logFile` and its rotated copies. A
+// path that, made absolute and with the writer's temporary names added, is
+// longer than the system's file calls take is refused too.
+// All four paths are as the plug-in opens them (relative to one folder).
 std::string statePathProblem(const std::filesystem::path& stateFile, const std::filesystem::path& settingsFile,
-                             const std::optional<std::filesystem::path>& languageFile);
+                             const std::optional<std::filesystem::path>& languageFile,
+                             const std::filesystem::path& logFile);

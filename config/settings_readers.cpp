@@ -33,4 +33,10 @@ std::vector<ControlBinding> loadControls(const IniOptions& options) {
     }
 }
 
-std::optional<PadBindings> loadGamepad(const IniOptions& options) { return readGamepad(options.settings()).pad; }
+GamepadReading loadGamepad(const IniOptions& options) {
+    GamepadReading reading = readGamepad(options.settings());
+    if (reading.pad) {
+        spdlog::info("{}", describeController(*reading.pad));
+    }
+    return reading;
+}

@@ -1,7 +1,8 @@
-// What a game controller drives: an action for each menu control, the chord
-// that opens the menu, and how the game's input is held back while a menu is
-// open. Read from the settings' GAMEPAD section at start-up; absent when that
-// section does not switch the controller on.
+// What a game controller drives: an action for each menu control and UNDO,
+// the chords that open the menu and switch the blips, and whether the game's
+// input is held back while a menu is open. Read from the settings' GAMEPAD
+// section at start-up; absent when that section does not switch the
+// controller on.
 #pragma once
 
 #include <cstdint>
@@ -21,18 +22,23 @@ struct PadBinding {
     friend bool operator==(const PadBinding&, const PadBinding&) = default;
 };
 
-// How the game's input is held back in every frame a menu is open.
-enum class HoldBack {
-    Listed,      // the actions listed, one by one (and nothing when the list is empty)
-    AllButKept,  // every action but the ones listed, as the game's own screens do it
+// Two actions pressed together: `hold` held while `press` is pressed.
+struct PadChord {
+    PadAction hold = 0;   // 0: none needed, `press` alone is the chord
+    PadAction press = 0;  // 0: no chord
+
+    bool bound() const { return press != 0; }
+    friend bool operator==(const PadChord&, const PadChord&) = default;
 };
 
 struct PadBindings {
-    std::vector<PadBinding> bindings;  // the controls other than MENU, in the order read
-    PadAction menuHold = 0;            // the chord: this action held (0: none needed) ...
-    PadAction menuPress = 0;           // ... while this one is pressed; 0: no chord
-    HoldBack holdBack = HoldBack::Listed;
-    std::vector<PadAction> holdBackList;  // Listed: the actions disabled; AllButKept: the actions kept
+    std::vector<PadBinding> bindings;  // the controls read while a menu is open, in the order read
+    PadChord menu;                     // opens the menu, and closes it again
+    PadChord blips;                    // switches the blips off and on
+    // While a menu is open the game acts on no action but the kept ones
+    // (holdBack=all), or on all of them (holdBack=0).
+    bool holdBack = true;
+    std::vector<PadAction> kept;
 
     friend bool operator==(const PadBindings&, const PadBindings&) = default;
 };
@@ -40,6 +46,6 @@ struct PadBindings {
 // Whether the game's scripts read `action` as disabled while a menu is open.
 bool heldBackWhileOpen(const PadBindings& pad, PadAction action);
 
-// An action name as the game's scripts write one: INPUT_ and then upper-case
-// letters, digits and underscores.
+// An action name as the game's scripts write one, in any letter case:
+// INPUT_ and then letters, digits and underscores.
 bool isPadActionName(std::string_view name);

@@ -1,11 +1,13 @@
 #include "input/pad_input.h"
 
+#include <optional>
+#include <utility>
+
 #include "host/native.h"
 
 namespace {
 
 constexpr Native kDisableAllControlActions{0x5f4b6931816e599b, "disableAllControlActions"};
-constexpr Native kDisableControlAction{0xfe99b66d079cf6bc, "disableControlAction"};
 constexpr Native kEnableControlAction{0x351220255d64c155, "enableControlAction"};
 constexpr Native kIsUsingKeyboardAndMouse{0xa571d46727e2b718, "isUsingKeyboardAndMouse"};
 constexpr Native kIsControlJustPressed{0x580417101ddb492f, "isControlJustPressed"};
@@ -25,30 +27,50 @@ bool justPressed(PadAction action, bool heldBack) {
     return read(kIsControlJustPressed, kIsDisabledControlJustPressed, action, heldBack);
 }
 
-bool chordPressed(const PadBindings& pad, bool menuOpen) {
-    if (pad.menuPress == 0) {
-        return false;
+// Whether `action` is held, asked once per frame for the chords that share it.
+class HeldActions {
+public:
+    HeldActions(const PadBindings& pad, bool menuOpen) : pad_(pad), menuOpen_(menuOpen) {}
+
+    bool held(PadAction action) {
+        if (action != asked_) {
+            asked_ = action;
+            held_ = read(kIsControlPressed, kIsDisabledControlPressed, action,
+                         menuOpen_ && heldBackWhileOpen(pad_, action));
+        }
+        return held_;
     }
-    const auto isHeldBack = [&](PadAction action) { return menuOpen && heldBackWhileOpen(pad, action); };
-    if (pad.menuHold != 0 &&
-        !read(kIsControlPressed, kIsDisabledControlPressed, pad.menuHold, isHeldBack(pad.menuHold))) {
-        return false;
+
+private:
+    const PadBindings& pad_;
+    bool menuOpen_;
+    PadAction asked_ = 0;
+    bool held_ = false;
+};
+
+// MENU or BLIPS when its chord was just pressed; MENU first when both were.
+std::optional<Control> chordPressed(const PadBindings& pad, bool menuOpen) {
+    HeldActions holds(pad, menuOpen);
+    for (const auto& [chord, control] : {std::pair{pad.menu, Control::MENU}, std::pair{pad.blips, Control::BLIPS}}) {
+        if (!chord.bound() || (chord.hold != 0 && !holds.held(chord.hold))) {
+            continue;
+        }
+        if (justPressed(chord.press, menuOpen && heldBackWhileOpen(pad, chord.press))) {
+            return control;
+        }
     }
-    return justPressed(pad.menuPress, isHeldBack(pad.menuPress));
+    return std::nullopt;
 }
 
 }  // namespace
 
 void holdBackGameInput(const PadBindings& pad) {
-    if (pad.holdBack == HoldBack::AllButKept) {
-        callNative(kDisableAllControlActions, kPlayerPad);
-        for (const PadAction action : pad.holdBackList) {
-            callNative(kEnableControlAction, kPlayerPad, action, false);
-        }
+    if (!pad.holdBack) {
         return;
     }
-    for (const PadAction action : pad.holdBackList) {
-        callNative(kDisableControlAction, kPlayerPad, action, false);
+    callNative(kDisableAllControlActions, kPlayerPad);
+    for (const PadAction action : pad.kept) {
+        callNative(kEnableControlAction, kPlayerPad, action, false);
     }
 }
 
@@ -56,7 +78,7 @@ ControlSet pollPad(const PadBindings& pad, bool menuOpen) {
     ControlSet controls;
     if (menuOpen) {
         holdBackGameInput(pad);
-    } else if (pad.menuPress == 0) {
+    } else if (!pad.menu.bound() && !pad.blips.bound()) {
         return controls;  // nothing to read
     }
     // The keyboard's keys reach the menu through the key bindings, and the
@@ -65,10 +87,10 @@ ControlSet pollPad(const PadBindings& pad, bool menuOpen) {
     if (callNative<bool>(kIsUsingKeyboardAndMouse, kPlayerPad)) {
         return controls;
     }
-    if (chordPressed(pad, menuOpen)) {
-        // The chord's press is the chord's alone: the A of RB + A opens or
+    if (const std::optional<Control> chord = chordPressed(pad, menuOpen)) {
+        // A chord's press is the chord's alone: the A of RB + A opens or
         // closes the menu and selects nothing in it.
-        controls.insert(Control::MENU);
+        controls.insert(*chord);
         return controls;
     }
     if (!menuOpen) {

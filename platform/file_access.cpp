@@ -14,3 +14,7 @@ std::error_code replaceFile(const std::filesystem::path& source, const std::file
 }
 
 std::error_code syncFolder(const std::filesystem::path& folder) { return syncPlatformFolder(folder); }
+
+UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
+    return createPlatformNewFile(path, error);
+}

@@ -2,9 +2,10 @@
 // steps of a durable file replace.
 //
 // The INI loader reads through openFile; the state file's writer uses the
-// rest. openFile, writeAll, syncFile, replaceFile and syncFolder are a seam
-// chosen at link time: the plug-in links platform/file_access.cpp, the tests a
-// file layer that can fail on purpose and records the order of the steps.
+// rest. openFile, writeAll, syncFile, replaceFile, syncFolder and
+// createNewFile are a seam chosen at link time: the plug-in links
+// platform/file_access.cpp, the tests a file layer that can fail on purpose
+// and records the order of the steps.
 #pragma once
 
 #include <cstdio>
@@ -42,16 +43,17 @@ std::error_code replaceFile(const std::filesystem::path& source, const std::file
 // through and NTFS logs a new folder itself.
 std::error_code syncFolder(const std::filesystem::path& folder);
 
+// Creates `path` for binary writing only if nothing at all is there: an
+// existing file, or a link even to nowhere, fails with `error` set and is
+// left alone.
+UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error);
+
 // The platform's own steps, which the seam's functions above go through.
 UniqueFile openPlatformFile(const std::filesystem::path& path, const char* mode);
 std::error_code syncPlatformFile(std::FILE* file);
 std::error_code replacePlatformFile(const std::filesystem::path& source, const std::filesystem::path& target);
 std::error_code syncPlatformFolder(const std::filesystem::path& folder);
-
-// Creates `path` for binary writing only if nothing at all is there: an
-// existing file, or a link even to nowhere, fails with `error` set and is
-// left alone.
-UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error);
+UniqueFile createPlatformNewFile(const std::filesystem::path& path, std::error_code& error);
 
 // Whether a replace failed only because another program has the file open
 // (Windows replaces no open file, and reports a sharing violation or access

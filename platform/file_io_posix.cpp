@@ -44,7 +44,7 @@ std::error_code syncPlatformFolder(const std::filesystem::path& folder) {
     return error;
 }
 
-UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
+UniqueFile createPlatformNewFile(const std::filesystem::path& path, std::error_code& error) {
     // O_EXCL fails on any link at `path`, dangling or not, so none is followed.
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor < 0) {

@@ -100,7 +100,7 @@ std::error_code replacePlatformFile(const std::filesystem::path& source, const s
 
 std::error_code syncPlatformFolder(const std::filesystem::path&) { return {}; }
 
-UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
+UniqueFile createPlatformNewFile(const std::filesystem::path& path, std::error_code& error) {
     // CREATE_NEW fails on anything at `path`; a reparse point is never followed.
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);

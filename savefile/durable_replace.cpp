@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "config/write_problem.h"
 #include "platform/file_io.h"
 #include "savefile/temporary_files.h"
 
@@ -12,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 // Names to try before giving up; a clash needs a file left under this process's id and number.
 constexpr int kNameAttempts = 8;
 // How often, and how far apart, a replace that a file open elsewhere holds up is tried.
@@ -20,12 +20,6 @@ constexpr int kBusyAttempts = 5;
 constexpr std::chrono::milliseconds kBusyPause{10};
 
 std::error_code lastError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
-bool isReadOnly(const fs::path& target) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(target, ignored);
-    return fs::exists(status) && (status.permissions() & kAnyWrite) == fs::perms::none;
-}
 
 // Writes, pushes to the disk and closes the temporary file; a failed close can also mean lost data.
 std::error_code writeTemporary(UniqueFile file, std::string_view content) {
@@ -52,7 +46,7 @@ std::error_code replaceTrying(const fs::path& temporary, const fs::path& target)
 
 std::error_code replaceDurably(const fs::path& target, std::string_view content,
                                const std::function<bool()>& mayReplace) {
-    if (isReadOnly(target)) {
+    if (isReadOnlyFile(target)) {
         return std::make_error_code(std::errc::permission_denied);
     }
     std::error_code error;

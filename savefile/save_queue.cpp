@@ -8,6 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "log/log_text.h"
+#include "savefile/latest_choices.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ long long secondsOf(SaveClock::duration duration) {
 
 }  // namespace
 
-SaveQueue::SaveQueue(std::filesystem::path stateFile, std::string shown)
-    : stateFile_(std::move(stateFile)), shown_(std::move(shown)) {}
+SaveQueue::SaveQueue(std::filesystem::path stateFile, std::string shown, std::filesystem::path stateSource)
+    : stateFile_(std::move(stateFile)), shown_(std::move(shown)), stateSource_(std::move(stateSource)) {}
 
 void SaveQueue::startUp(const std::vector<FilterChange>& changes) {
     const std::lock_guard lock(mutex_);
@@ -68,6 +69,14 @@ void SaveQueue::hand(std::vector<FilterChange> changes) {
     // Without a thread to spare, the changes wait for the next change or the
     // stop: the game's frame never waits for the disk or another copy's lock.
     scheduled_ = worker_.submit();
+}
+
+WriteProblems SaveQueue::takeFailures() {
+    // A plain read first: in the frames without a failed save, nothing is written.
+    if (failures_.load(std::memory_order_relaxed) == 0) {
+        return 0;
+    }
+    return failures_.exchange(0, std::memory_order_relaxed);
 }
 
 void SaveQueue::runOn(void* self) { static_cast<SaveQueue*>(self)->run(); }
@@ -109,11 +118,15 @@ SaveResult SaveQueue::save(std::vector<FilterChange>& changes, spdlog::logger& l
             const std::lock_guard lock(mutex_);
             inFlight_ = std::move(entries);
         }
-        const SaveResult result = saveDue(
-            stateFile_, shown_, ledger_, log,
-            {.giveUpAt = &giveUpAt_, .removeLeftovers = startUpDue_, .onLongWait = [this, &log] {
-                 tellOfLongWait(log);
-             }});
+        if (startUpDue_) {
+            // Before the first save, on this thread: it takes the lock, which the game's frame never waits for.
+            carryOverChoices(stateSource_, stateFile_);
+        }
+        const SaveResult result = saveDue(stateFile_, shown_, ledger_, log,
+                                          {.giveUpAt = &giveUpAt_,
+                                           .removeLeftovers = startUpDue_,
+                                           .failures = &failures_,
+                                           .onLongWait = [this, &log] { tellOfLongWait(log); }});
         settle(ledger_, result);
         return result;
     } catch (const std::exception& error) {
@@ -122,6 +135,7 @@ SaveResult SaveQueue::save(std::vector<FilterChange>& changes, spdlog::logger& l
     } catch (...) {
         logSaveFailure(log, shown_, "an unknown error");
     }
+    failures_.fetch_or(bitOf(WriteProblem::WriteFailed), std::memory_order_relaxed);
     ledger_.failed();
     return SaveResult::Failed;
 }
@@ -193,8 +207,9 @@ void SaveQueue::logUnsaved(const char* why) {
                                     ledger_.dueText());
 }
 
-std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown) {
-    auto queue = std::make_shared<SaveQueue>(stateFile, shown);
+std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown,
+                                          const std::filesystem::path& stateSource) {
+    auto queue = std::make_shared<SaveQueue>(stateFile, shown, stateSource);
     Register& listed = saveRegister();
     const std::lock_guard lock(listed.mutex);
     listed.queues.push_back(queue);

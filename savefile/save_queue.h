@@ -23,8 +23,10 @@
 
 class SaveQueue {
 public:
-    // Saves into `stateFile`, naming it `shown` in the log.
-    SaveQueue(std::filesystem::path stateFile, std::string shown);
+    // Saves into `stateFile`, naming it `shown` in the log; the start-up's
+    // save first carries the choices of `stateSource`, the file the start
+    // read, into it (latest_choices.h).
+    SaveQueue(std::filesystem::path stateFile, std::string shown, std::filesystem::path stateSource);
     SaveQueue(const SaveQueue&) = delete;
     SaveQueue& operator=(const SaveQueue&) = delete;
 
@@ -40,6 +42,10 @@ public:
     // Waits until every change handed over so far has been saved, or its
     // save has failed.
     void awaitIdle();
+
+    // The problems of the saves that failed since the last call, a bit each.
+    // Takes no lock: the game's frame asks every frame.
+    WriteProblems takeFailures();
 
     // Ends the queue's work: the writer's thread saves what is still due,
     // waiting for another copy's lock until a little before `bound`, and the
@@ -62,6 +68,7 @@ private:
 
     const std::filesystem::path stateFile_;  // as configured: relative to the game folder, which the game keeps
     const std::string shown_;
+    const std::filesystem::path stateSource_;  // the file the start read
     std::mutex mutex_;
     std::condition_variable idle_;
     PendingChanges pending_;      // not yet taken by the thread
@@ -71,6 +78,7 @@ private:
     bool stopped_ = false;        // finish began
     std::string inFlight_;        // the entries of the thread's save under way, for the log
     std::atomic<SaveClock::time_point> giveUpAt_{SaveClock::time_point::max()};
+    std::atomic<WriteProblems> failures_{0};  // of the saves that failed since takeFailures
     // The threads below use these one at a time: the start-up's, then runs of the thread, then finish's.
     FilterLedger ledger_;
     SaveResult lastResult_ = SaveResult::Saved;
@@ -78,8 +86,9 @@ private:
     Worker worker_{&SaveQueue::runOn, this};  // last: it finishes before the members it works on go
 };
 
-// Starts a queue for `stateFile` and lists it in the module's register.
-std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown);
+// Starts a queue for `stateFile` (see SaveQueue) and lists it in the module's register.
+std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown,
+                                          const std::filesystem::path& stateSource);
 
 // Finishes `queue` within `bound` and takes it off the register; a queue
 // whose save is still under way (Windows) stays listed.

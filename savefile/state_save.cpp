@@ -7,6 +7,7 @@
 
 #include "config/state_file.h"
 #include "config/state_lock.h"
+#include "config/write_problem.h"
 #include "platform/link_target.h"
 #include "log/log_text.h"
 #include "platform/file_io.h"
@@ -65,20 +66,27 @@ std::error_code ensureFolder(const fs::path& folder, spdlog::logger& log) {
     return error;
 }
 
-// The merged document as the file's text; none after logging why not.
-std::optional<std::string> fileText(const CSimpleIniA& state, const std::string& shown, spdlog::logger& log) {
-    std::string text;
+// Hands the problem of a failed save to the game's frame.
+SaveResult failedWith(const SaveRules& rules, WriteProblem problem) {
+    rules.failures->fetch_or(bitOf(problem), std::memory_order_relaxed);
+    return SaveResult::Failed;
+}
+
+// The merged document as the file's text, into `text`; the problem after
+// logging it when there is none to write.
+std::optional<WriteProblem> fileText(const CSimpleIniA& state, const std::string& shown, spdlog::logger& log,
+                                     std::string& text) {
     CrLfWriter writer(text);
     if (state.Save(writer, /*a_bAddSignature=*/true) < 0) {
         logSaveFailure(log, shown, std::make_error_code(std::errc::invalid_argument).message());
-        return std::nullopt;
+        return WriteProblem::WriteFailed;
     }
     // A file the next start would refuse to read is no save.
     if (text.size() > kMaxIniFileBytes) {
         logSaveFailure(log, shown, std::make_error_code(std::errc::file_too_large).message());
-        return std::nullopt;
+        return WriteProblem::FileTooLarge;
     }
-    return text;
+    return std::nullopt;
 }
 
 // Takes the lock, merges the due entries into the file as it is now and
@@ -95,7 +103,7 @@ SaveResult saveLocked(const fs::path& target, const std::string& shown, FilterLe
         }
         logSaveFailure(log, shown,
                        "the lock file " + pathForLog(lockFileOf(target)) + " cannot be used: " + lockError.message());
-        return SaveResult::Failed;
+        return failedWith(rules, writeProblemOf(lockError, target));
     }
     if (rules.removeLeftovers) {
         if (const std::size_t removed = removeLeftovers(target); removed > 0) {
@@ -109,7 +117,7 @@ SaveResult saveLocked(const fs::path& target, const std::string& shown, FilterLe
         log.error("Savefile {} exists but cannot be read ({}). Leaving it untouched; the changed filters are "
                   "kept in memory only.",
                   shown, load.reason);
-        return SaveResult::Failed;
+        return failedWith(rules, load.tooLarge ? WriteProblem::FileTooLarge : WriteProblem::FileUnreadable);
     }
     if (load.status == IniFileStatus::Missing) {
         log.info("No savefile found under {}. Creating new savefile upon writing...", shown);
@@ -118,15 +126,15 @@ SaveResult saveLocked(const fs::path& target, const std::string& shown, FilterLe
         log.debug("Also writing {} entries the savefile lacked", lacking);
     }
     ledger.applyDue(state);
-    const std::optional<std::string> text = fileText(state, shown, log);
-    if (!text) {
-        return SaveResult::Failed;
+    std::string text;
+    if (const std::optional<WriteProblem> problem = fileText(state, shown, log, text)) {
+        return failedWith(rules, *problem);
     }
-    const std::error_code error = replaceDurably(target, *text, [&] { return holdsStateLock(lock, target); });
+    const std::error_code error = replaceDurably(target, text, [&] { return holdsStateLock(lock, target); });
     canceled = error == std::errc::operation_canceled;
     if (error && !canceled) {
         logSaveFailure(log, shown, error.message());
-        return SaveResult::Failed;
+        return failedWith(rules, writeProblemOf(error, target));
     }
     return error ? SaveResult::Failed : SaveResult::Saved;
 }
@@ -144,11 +152,11 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
     if (!target.problem.empty()) {
         log.error(kWriteError, shown);
         log.error("Savefile {} is not written: {}", shown, target.problem);
-        return SaveResult::Failed;
+        return failedWith(rules, WriteProblem::UntrustedLink);
     }
     if (const std::error_code error = ensureFolder(folderOf(target.path), log)) {
         logSaveFailure(log, shown, error.message());
-        return SaveResult::Failed;
+        return failedWith(rules, writeProblemOf(error, target.path));
     }
     for (int attempt = 1;; ++attempt) {
         bool canceled = false;
@@ -163,7 +171,7 @@ SaveResult saveDue(const fs::path& stateFile, const std::string& shown, FilterLe
             logSaveFailure(log, shown,
                            "its lock file " + pathForLog(lockFileOf(target.path)) + " was deleted during " +
                                std::to_string(kLockAttempts) + " saves in a row");
-            return SaveResult::Failed;
+            return failedWith(rules, WriteProblem::WriteFailed);
         }
         // Another copy may have saved under a new lock file meanwhile: its choices are read afresh.
         log.debug("The lock file of savefile {} was deleted or replaced during the save; saving again", shown);

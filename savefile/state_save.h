@@ -17,6 +17,7 @@
 #include <spdlog/logger.h>
 
 #include "config/state_lock.h"
+#include "config/write_problem.h"
 #include "savefile/filter_ledger.h"
 
 using SaveClock = LockClock;
@@ -31,6 +32,8 @@ struct SaveRules {
     // Waiting for the lock ends at this moment; read again while waiting.
     const std::atomic<SaveClock::time_point>* giveUpAt;
     bool removeLeftovers;  // the start-up's save also removes what killed saves left
+    // A failed save sets the bit of its problem here, for the game's frame to show.
+    std::atomic<WriteProblems>* failures;
     // Called once when a wait for another copy's lock has lasted kLongLockWait; may be empty.
     std::function<void()> onLongWait;
 };

@@ -14,7 +14,7 @@
 
 StateWriter::StateWriter(const IniOptions& options) {
     if (options.stateFileUsable()) {
-        queue_ = startSaveQueue(options.stateFile(), pathForLog(options.stateFile()));
+        queue_ = startSaveQueue(options.stateFile(), pathForLog(options.stateFile()), options.stateSource());
     }
 }
 
@@ -59,3 +59,5 @@ void StateWriter::awaitSaves() {
         queue_->awaitIdle();
     }
 }
+
+WriteProblems StateWriter::takeSaveFailures() { return queue_ ? queue_->takeFailures() : 0; }

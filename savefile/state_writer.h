@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "catalogue/info_persister.h"
+#include "config/write_problem.h"
 
 class IniOptions;
 class SaveQueue;
@@ -25,7 +26,9 @@ public:
     static constexpr std::chrono::seconds kStopBound{2};
 
     // Writes the state file that `options` names, or nothing at all when it is
-    // not usable (the filters then live in memory only).
+    // not usable (the filters then live in memory only). Its first save, on
+    // the writer's thread, first carries the choices of the file the start
+    // reads into it (latest_choices.h).
     explicit StateWriter(const IniOptions& options);
     // Has the changes still due saved, waiting for them at most kStopBound
     // (see SaveQueue::finish); what could not be saved is logged.
@@ -41,6 +44,10 @@ public:
     // Waits until every change handed over so far is saved, or its save
     // failed (tests and benchmarks).
     void awaitSaves();
+
+    // The problems of the saves that failed since the last call, a bit each;
+    // for the game's frame, which it never holds up.
+    WriteProblems takeSaveFailures();
 
 private:
     std::shared_ptr<SaveQueue> queue_;  // none when the state file is not used

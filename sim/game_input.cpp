@@ -6,35 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "host/game_hash.h"
 #include "input/game_controls.h"
+#include "input/pad_buttons.h"
 
 namespace sim {
 namespace {
-
-// The controller's inputs: as scenarios name them, and as the map does. The
-// map's Select is BACK, since SELECT names a menu control in scenarios.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kButtons{{
-    {"A", "A"},
-    {"B", "B"},
-    {"X", "X"},
-    {"Y", "Y"},
-    {"LB", "LB"},
-    {"RB", "RB"},
-    {"LT", "LT"},
-    {"RT", "RT"},
-    {"DPAD_UP", "Dpad_Up"},
-    {"DPAD_DOWN", "Dpad_Down"},
-    {"DPAD_LEFT", "Dpad_Left"},
-    {"DPAD_RIGHT", "Dpad_Right"},
-    {"LS_X", "LS X"},
-    {"LS_Y", "LS Y"},
-    {"RS_X", "RS X"},
-    {"RS_Y", "RS Y"},
-    {"LS_CLICK", "LS Click"},
-    {"RS_CLICK", "RS Click"},
-    {"START", "Start"},
-    {"BACK", "Select"},
-}};
 
 constexpr std::array<std::pair<InputContext, std::string_view>, 3> kContexts{{
     {InputContext::OnFoot, "OnFoot"},
@@ -42,24 +19,33 @@ constexpr std::array<std::pair<InputContext, std::string_view>, 3> kContexts{{
     {InputContext::InVehicle, "InVehicle"},
 }};
 
+// The context of the game's own menus, which the pause menu puts the player in.
+constexpr std::string_view kFrontendMenu = "FrontendMenu";
+
+const uint32_t kPause = gameHash("INPUT_FRONTEND_PAUSE");
+const uint32_t kPauseAlternate = gameHash("INPUT_FRONTEND_PAUSE_ALTERNATE");
+const uint32_t kFrontendCancel = gameHash("INPUT_FRONTEND_CANCEL");
+
+PlayerInput buttonInput(const PadButton& button) {
+    return {PlayerInput::Kind::Button, static_cast<uint32_t>(&button - padButtons().data())};
+}
+
 // The button the map calls `name` ("Dpad_Up").
 std::optional<PlayerInput> buttonOfMapName(std::string_view name) {
-    const auto found = std::ranges::find(kButtons, name, &std::pair<std::string_view, std::string_view>::second);
-    if (found == kButtons.end()) {
-        return std::nullopt;
-    }
-    return PlayerInput{PlayerInput::Kind::Button, static_cast<uint32_t>(found - kButtons.begin())};
+    const PadButton* button = padButtonOfMap(name);
+    return button == nullptr ? std::nullopt : std::optional(buttonInput(*button));
 }
 
 // The map's actions by the key or button that fires them, in any context.
 struct MapIndex {
     std::map<uint32_t, std::vector<const GameControl*>> byKey;
-    std::array<std::vector<const GameControl*>, kButtons.size()> byButton;
+    std::vector<std::vector<const GameControl*>> byButton;  // by index in padButtons()
 };
 
 const MapIndex& mapIndex() {
     static const MapIndex index = [] {
         MapIndex made;
+        made.byButton.resize(padButtons().size());
         for (const GameControl& control : gameControls()) {
             for (const std::string_view key : listItems(control.keys)) {
                 if (const std::optional<uint32_t> code = mapKeyCode(key)) {
@@ -100,18 +86,15 @@ std::optional<InputContext> contextNamed(std::string_view name) {
 }
 
 std::optional<PlayerInput> padButtonNamed(std::string_view name) {
-    const auto found = std::ranges::find(kButtons, name, &std::pair<std::string_view, std::string_view>::first);
-    if (found == kButtons.end()) {
-        return std::nullopt;
-    }
-    return PlayerInput{PlayerInput::Kind::Button, static_cast<uint32_t>(found - kButtons.begin())};
+    const PadButton* button = ::padButtonNamed(name);
+    return button == nullptr ? std::nullopt : std::optional(buttonInput(*button));
 }
 
 std::string_view padButtonNames() {
     static const std::string names = [] {
         std::string joined;
-        for (const auto& [name, ignored] : kButtons) {
-            joined += joined.empty() ? std::string(name) : ", " + std::string(name);
+        for (const PadButton& button : padButtons()) {
+            joined += joined.empty() ? std::string(button.name) : ", " + std::string(button.name);
         }
         return joined;
     }();
@@ -152,7 +135,20 @@ void GameInput::takeIn(PlayerInput input) {
     usingKeyboard_ = input.kind == PlayerInput::Kind::Key;
 }
 
+std::string_view GameInput::activeContext() const { return pauseMenu_ ? kFrontendMenu : contextName(context); }
+
+void GameInput::reactToLastFrame() {
+    const auto fired = [&](uint32_t action) { return justPressed(action, false); };
+    const bool pause = fired(kPause) || fired(kPauseAlternate);
+    if (!pauseMenu_ && pause) {
+        pauseMenu_ = true;
+    } else if (pauseMenu_ && (pause || fired(kFrontendCancel))) {
+        pauseMenu_ = false;
+    }
+}
+
 void GameInput::beginFrame() {
+    reactToLastFrame();
     ++frame_;
     for (const PlayerInput input : releaseAtNext_) {
         release(input);
@@ -215,7 +211,7 @@ bool GameInput::fires(PlayerInput input, uint32_t action) const {
         return input.code == action;
     }
     return std::ranges::any_of(controlsOf(input), [&](const GameControl* control) {
-        return control->hash == action && listHas(control->contexts, contextName(context));
+        return control->hash == action && listHas(control->contexts, activeContext());
     });
 }
 
@@ -236,7 +232,7 @@ std::set<uint32_t> GameInput::fired() const {
             actions.insert(input.code);
         }
         for (const GameControl* control : controlsOf(input)) {
-            if (listHas(control->contexts, contextName(context))) {
+            if (listHas(control->contexts, activeContext())) {
                 actions.insert(control->hash);
             }
         }

@@ -1,10 +1,16 @@
-// The player's keyboard and controller as the simulated game sees them.
+// The player's keyboard and controller as the simulated game sees them, and
+// the game's pause menu, which they open and close.
 //
 // Keys, controller buttons and (as a scenario may ask) actions themselves go
 // down and up between frames; the host starts each frame. As in the game, a
 // press fires every action the control map (input/game_controls.tsv) binds to
 // it in the current input context, and the script reads those actions through
-// the control natives, which it may disable for the frame.
+// the control natives, which it may disable for the frame. After the script's
+// frame the game acts on what the script left to it: the pause actions (Esc,
+// P, START) open the pause menu, which puts the player in the context of the
+// game's own menus (FrontendMenu) until a pause action or the frontend's
+// cancel (Backspace, Esc, B) closes it. The script and the keyboard handler
+// keep running meanwhile, as they do in the game.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +34,14 @@ std::optional<InputContext> contextNamed(std::string_view name);
 struct PlayerInput {
     enum class Kind { Key, Button, Action };
     Kind kind;
-    uint32_t code;  // Key: virtual-key code; Button: index in padButtonNames(); Action: its hash
+    uint32_t code;  // Key: virtual-key code; Button: index in padButtons(); Action: its hash
 
     friend auto operator<=>(const PlayerInput&, const PlayerInput&) = default;
 };
 
 // A controller button by the name scenarios give it (DPAD_UP, A, RB, LS_Y,
-// BACK for the map's Select); none for another name.
+// BACK for the map's Select; input/pad_buttons.h), in any letter case; none
+// for another name.
 std::optional<PlayerInput> padButtonNamed(std::string_view name);
 // The names scenarios give the buttons, in a fixed order, joined by ", ".
 std::string_view padButtonNames();
@@ -53,7 +60,7 @@ struct HeldBack {
 
 class GameInput {
 public:
-    InputContext context = InputContext::OnFoot;
+    InputContext context = InputContext::OnFoot;  // of play; the pause menu's stands above it
     // Frames by which the game takes a key in later than the keyboard handler sees it.
     int keyDelay = 0;
 
@@ -66,10 +73,17 @@ public:
     void release(PlayerInput input);
     // Pressed now and released after the next frame, as a quick press reads.
     void tap(PlayerInput input);
-    // A new frame: the presses since the last one become this frame's, the
-    // taps before the last frame are released, and what the script disabled
-    // in the last frame is enabled again.
+    // A new frame: the game acts on the last frame's presses (the pause menu),
+    // the presses since then become this frame's, the taps before the last
+    // frame are released, and what the script disabled in the last frame is
+    // enabled again.
     void beginFrame();
+
+    // The game's pause menu, or another frontend menu of its own, is open.
+    bool pauseMenuOpen() const { return pauseMenu_; }
+    void setPauseMenu(bool open) { pauseMenu_ = open; }
+    // The map's name of the context the player's presses fire actions in.
+    std::string_view activeContext() const;
 
     // What the script asks of the game, this frame.
     void disableAll();
@@ -96,9 +110,12 @@ private:
 
     bool fires(PlayerInput input, uint32_t action) const;
     void takeIn(PlayerInput input);
+    // Opens or closes the pause menu on the last frame's pause presses that the script did not hold back.
+    void reactToLastFrame();
 
     uint64_t frame_ = 0;
     bool usingKeyboard_ = true;  // a PC game starts on the keyboard and mouse
+    bool pauseMenu_ = false;
     std::set<PlayerInput> held_;
     std::set<PlayerInput> pending_;      // pressed since the last frame began
     std::set<PlayerInput> justPressed_;  // taken in when this frame began

@@ -1,6 +1,7 @@
 #include "sim/game_settings.h"
 
 #include <string>
+#include <utility>
 
 #include "config/controls_config.h"
 #include "config/gamepad_config.h"
@@ -8,6 +9,7 @@
 #include "config/ini_integer.h"
 #include "config/settings_file.h"
 #include "config/silent_log.h"
+#include "config/state_place.h"
 
 namespace sim {
 
@@ -57,6 +59,26 @@ ControlKeys controlKeysOf(const CSimpleIniA& settings) {
     return keys;
 }
 
+// The buttons pressed together for `chord`; none when it has no chord, or
+// when one of its actions is on no button and not in the game.
+std::optional<std::vector<PlayerInput>> chordInputs(const PadChord& chord) {
+    if (!chord.bound()) {
+        return std::nullopt;
+    }
+    std::vector<PlayerInput> buttons;
+    for (const PadAction action : {chord.hold, chord.press}) {
+        if (action == 0) {
+            continue;
+        }
+        const std::optional<PlayerInput> input = padInputOf(action);
+        if (!input) {
+            return std::nullopt;
+        }
+        buttons.push_back(*input);
+    }
+    return buttons;
+}
+
 PadControls padControlsOf(const CSimpleIniA& settings) {
     PadControls controls;
     const std::optional<PadBindings> pad = readGamepad(settings).pad;
@@ -69,14 +91,10 @@ PadControls padControlsOf(const CSimpleIniA& settings) {
             controls.try_emplace(nameOf<Control>(toValue(binding.control)), std::vector<PlayerInput>{*input});
         }
     }
-    const std::optional<PlayerInput> hold = pad->menuHold != 0 ? padInputOf(pad->menuHold) : std::nullopt;
-    const std::optional<PlayerInput> press = padInputOf(pad->menuPress);
-    if (press && (pad->menuHold == 0 || hold)) {
-        std::vector<PlayerInput>& chord = controls[nameOf<Control>(toValue(Control::MENU))];
-        if (hold) {
-            chord.push_back(*hold);
+    for (const auto& [chord, control] : {std::pair{pad->menu, Control::MENU}, std::pair{pad->blips, Control::BLIPS}}) {
+        if (std::optional<std::vector<PlayerInput>> buttons = chordInputs(chord)) {
+            controls.emplace(nameOf<Control>(toValue(control)), std::move(*buttons));
         }
-        chord.push_back(*press);
     }
     return controls;
 }
@@ -92,7 +110,9 @@ PadControls readPadControls(const std::filesystem::path& settingsFile) { return 
 PadControls padControlsOfText(std::string_view settingsText) { return fromText(settingsText, padControlsOf); }
 
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile) {
-    return fromFile(settingsFile, configuredStateFile);
+    return fromFile(settingsFile, [](const CSimpleIniA& settings) {
+        return statePlacesOf(settings, configuredStateFile(settings)).saveTo;
+    });
 }
 
 }  // namespace sim

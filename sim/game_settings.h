@@ -29,7 +29,7 @@ struct KeyChord {
 using ControlKeys = std::map<std::string, KeyChord, std::less<>>;
 
 // Control name to the controller buttons pressed together to give it: the
-// button of the first action bound to it, or the two of the MENU chord (an
+// button of the first action bound to it, or the two of the MENU or BLIPS chord (an
 // action the game binds to no button is pressed itself).
 using PadControls = std::map<std::string, std::vector<PlayerInput>, std::less<>>;
 
@@ -40,8 +40,9 @@ ControlKeys readControlKeys(const std::filesystem::path& settingsFile);
 // The same for the settings file's text, as a scenario carries it.
 ControlKeys controlKeysOfText(std::string_view settingsText);
 
-// The state file that the settings at `settingsFile` name, as the plug-in
-// finds it; the default one when the file cannot be read.
+// The state file that the plug-in saves to with the settings at
+// `settingsFile`, as it finds it (in the user's own folder when the game
+// folder's cannot be written); the default one when the file cannot be read.
 std::filesystem::path readStateFilePath(const std::filesystem::path& settingsFile);
 
 // The controls of the GAMEPAD section of `settingsFile`, or of the settings'

@@ -17,6 +17,7 @@
 #include <variant>
 #include <vector>
 
+#include "config/log_file.h"
 #include "config/utf8.h"
 #include "sim/game_settings.h"
 #include "sim/default_scenario.h"
@@ -163,7 +164,7 @@ int run(const sim::Options& options) {
 
     sim::Host& host = sim::host();
     sim::ScenarioRunner runner(scenario, host, !options.interactive);
-    sim::Recorder recorder(sim::readStateFilePath("Brushwatch/Brushwatch.ini"), "Brushwatch/log.txt", options.trace);
+    sim::Recorder recorder(sim::readStateFilePath("Brushwatch/Brushwatch.ini"), chooseLogFile().file, options.trace);
     recorder.report().scenario = scenario.name;
     std::ofstream calls;
     if (!callsFile.empty()) {

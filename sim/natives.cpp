@@ -135,7 +135,8 @@ const std::unordered_map<uint64_t, NativeHandler>& handlers() {
           [](Host& h, A a, R r) { answer(r, h.world.input.pressed(asHash(a[1]), true)); }}},
         {0xa571d46727e2b718,
          {"isUsingKeyboardAndMouse", 1, [](Host& h, A, R r) { answer(r, h.world.input.usingKeyboard()); }}},
-        {0x535384d6067ba42e, {"isPauseMenuActive", 0, [](Host& h, A, R r) { answer(r, h.world.pauseMenuActive); }}},
+        {0x535384d6067ba42e,
+         {"isPauseMenuActive", 0, [](Host& h, A, R r) { answer(r, h.world.input.pauseMenuOpen()); }}},
         // Drawing
         {0x405224591df02025,
          {"drawRectangle", 10,

@@ -191,6 +191,11 @@ void Recorder::observeFinalState() {
 }
 
 void Recorder::observeInput(int frame, const GameInput& input, FrameRecord& record) {
+    record.pauseMenu = input.pauseMenuOpen();
+    const bool pausedBefore = !report_.pauseMenuChanges.empty() && report_.pauseMenuChanges.back().open;
+    if (record.pauseMenu != pausedBefore) {
+        report_.pauseMenuChanges.push_back({frame, record.pauseMenu});
+    }
     const HeldBack held = input.heldBack();
     record.allHeldBack = held.all;
     record.heldBack = gameActionNames(held.actions);

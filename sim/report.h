@@ -40,6 +40,12 @@ struct HoldBackChange {
     std::vector<std::string> actions;
 };
 
+// The game's pause menu opened (or closed) in this frame.
+struct PauseMenuChange {
+    int frame = 0;
+    bool open = false;
+};
+
 // Game actions that the player's presses fired in one frame.
 struct ActionsFired {
     int frame = 0;
@@ -58,6 +64,7 @@ struct FrameRecord {
     std::vector<BlipSeen> created;
     std::vector<BlipSeen> removed;
     std::vector<std::string> menuPath;  // empty: no menu open
+    bool pauseMenu = false;             // the game's pause menu was open
     bool allHeldBack = false;           // every game action was disabled in this frame but `heldBack` ...
     std::vector<std::string> heldBack;  // ... or, when not all were, these were
     // Game actions the frame's presses fired while it drew the menu (the game
@@ -80,6 +87,7 @@ struct Report {
     size_t peakAlive = 0;
     std::vector<BlipSeen> aliveAtEnd;  // by handle
     std::vector<MenuChange> menuChanges;
+    std::vector<PauseMenuChange> pauseMenuChanges;
     std::vector<HoldBackChange> holdBackChanges;
     std::vector<ActionsFired> firedWhileMenuOpen;  // the frames in which any fired
     std::vector<ActionsFired> keptWhileMenuOpen;

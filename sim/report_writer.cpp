@@ -58,8 +58,9 @@ std::string changeText(const StateChange& change) {
 
 void writeFrame(std::ostream& out, const FrameRecord& frame) {
     const std::vector<std::string> groups = blipGroups(frame.alive);
-    out << fmt::format("[{:>5}] {}, {} blips{}{}; menu {}\n", frame.frame, toString(frame.status), frame.alive.size(),
-                       groups.empty() ? "" : ": ", joined(groups, ", "), pathText(frame.menuPath));
+    out << fmt::format("[{:>5}] {}, {} blips{}{}; menu {}{}\n", frame.frame, toString(frame.status),
+                       frame.alive.size(), groups.empty() ? "" : ": ", joined(groups, ", "), pathText(frame.menuPath),
+                       frame.pauseMenu ? "; the game's pause menu is open" : "");
     for (const std::string& note : frame.notes) {
         out << "        note: " << note << "\n";
     }
@@ -138,6 +139,12 @@ void writeTextReport(std::ostream& out, const Report& report) {
     for (const MenuChange& change : report.menuChanges) {
         out << fmt::format("  frame {:>5}: {}\n", change.frame, pathText(change.path));
     }
+    if (!report.pauseMenuChanges.empty()) {
+        out << "The game's pause menu:\n";
+    }
+    for (const PauseMenuChange& change : report.pauseMenuChanges) {
+        out << fmt::format("  frame {:>5}: {}\n", change.frame, change.open ? "open" : "closed");
+    }
     if (!report.holdBackChanges.empty()) {
         out << "Held back from the game:\n";
     }
@@ -177,6 +184,10 @@ std::string reportJson(const Report& report) {
     for (const HoldBackChange& change : report.holdBackChanges) {
         heldBack.push_back({{"frame", change.frame}, {"all", change.all}, {"actions", change.actions}});
     }
+    json pauseMenu = json::array();
+    for (const PauseMenuChange& change : report.pauseMenuChanges) {
+        pauseMenu.push_back({{"frame", change.frame}, {"open", change.open}});
+    }
     json problems = json::array();
     for (const LogProblem& problem : report.logProblems) {
         problems.push_back({{"frame", problem.frame}, {"line", problem.line}});
@@ -189,6 +200,7 @@ std::string reportJson(const Report& report) {
                           {"created", blipsJson(frame.created)},
                           {"removed", blipsJson(frame.removed)},
                           {"menuPath", frame.menuPath},
+                          {"pauseMenu", frame.pauseMenu},
                           {"heldBack", {{"all", frame.allHeldBack}, {"actions", frame.heldBack}}},
                           {"firedWhileMenuOpen", frame.firedWhileMenuOpen},
                           {"keptWhileMenuOpen", frame.keptWhileMenuOpen},
@@ -207,6 +219,7 @@ std::string reportJson(const Report& report) {
           {"peakAlive", report.peakAlive},
           {"aliveAtEnd", blipsJson(report.aliveAtEnd)}}},
         {"menu", menu},
+        {"pauseMenu", pauseMenu},
         {"heldBack", heldBack},
         {"firedWhileMenuOpen", actionsFiredJson(report.firedWhileMenuOpen)},
         {"keptWhileMenuOpen", actionsFiredJson(report.keptWhileMenuOpen)},

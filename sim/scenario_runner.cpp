@@ -64,7 +64,7 @@ void sendPadInput(GameInput& input, const std::vector<PlayerInput>& inputs, KeyA
 }
 
 void applyGameSwitches(World& world, const SetGame& game) {
-    world.pauseMenuActive = game.pauseMenu.value_or(world.pauseMenuActive);
+    world.input.setPauseMenu(game.pauseMenu.value_or(world.input.pauseMenuOpen()));
     world.input.context = game.context.value_or(world.input.context);
     world.input.keyDelay = game.keyDelay.value_or(world.input.keyDelay);
 }

@@ -45,7 +45,6 @@ public:
     Player player;
     GameInput input;
     int32_t gameLanguage = 0;
-    bool pauseMenuActive = false;  // the game's pause menu, or another frontend menu of its own, is open
 
     // Adds a ped at the end of the enumeration order and returns its handle.
     int32_t addPed(const Ped& ped);

@@ -8,12 +8,13 @@
 #include "menu/category_menu.h"
 #include "menu/root_menu.h"
 
-PluginState::PluginState(const std::filesystem::path& settingsPath)
-    : options(settingsPath),
+PluginState::PluginState(const std::filesystem::path& settingsPath, const LogPlace& log)
+    : options(settingsPath, log),
       stateWriter(options),
-      infos(loadInfos(options, stateWriter)),
+      changes(stateWriter),
+      infos(loadInfos(options, changes)),
       controlBindings(loadControls(options)),
-      padBindings(loadGamepad(options)) {
+      gamepad(loadGamepad(options)) {
     spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",
                  infos.size());
     rootMenu = buildMenuTree(infos, options.locale(), animalInfosByType);

@@ -198,3 +198,10 @@ void trackerTick(PluginState& state) {
     }
     sweep(tick);
 }
+
+void removeAllBlips(PluginState& state) {
+    for (auto& entry : state.trackedPeds) {
+        removeBlip(entry.second.blip);
+    }
+    state.trackedPeds.clear();
+}

@@ -12,3 +12,8 @@ inline constexpr int worldPedCapacity = 1024;
 
 // Reads the peds, creates, moves and removes blips. Runs on the script fiber.
 void trackerTick(PluginState& state);
+
+// Removes every blip the tracker made and forgets them, so that the next
+// tick starts afresh; the main loop calls it when the player switches the
+// blips off, and then calls no tick until they are switched on again.
+void removeAllBlips(PluginState& state);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr std::chrono::milliseconds kFramePeriod{33};
 constexpr size_t kColumnWidth = 30;  // characters per menu on screen
+constexpr uint32_t kPauseKey = 0x50;  // P, which opens and closes the game's pause menu
 
 // Raw input while it lives; the terminal as it was afterwards.
 class RawTerminal {
@@ -50,7 +51,7 @@ private:
     bool active_ = false;
 };
 
-enum class Input { None, Quit, Up, Down, Left, Right, Select, Cancel, Menu };
+enum class Input { None, Quit, Up, Down, Left, Right, Select, Cancel, Menu, Undo, Blips, Pause };
 
 // What a key typed in the terminal stands for: a key of the game's keyboard,
 // or (`pad`) a button of its controller.
@@ -70,7 +71,9 @@ Typed nextInput(std::string& bytes) {
         {"q", {Input::Quit}},        {"Q", {Input::Quit}},          {"\x03", {Input::Quit}},
         {"i", {Input::Up, true}},    {"k", {Input::Down, true}},    {"j", {Input::Left, true}},
         {"l", {Input::Right, true}}, {"a", {Input::Select, true}},  {"b", {Input::Cancel, true}},
-        {"g", {Input::Menu, true}}};
+        {"g", {Input::Menu, true}},  {"u", {Input::Undo}},         {"x", {Input::Undo, true}},
+        {"o", {Input::Blips}},       {"v", {Input::Blips, true}},   {"p", {Input::Pause}},
+        {"s", {Input::Pause, true}}};
     for (const auto& [sequence, typed] : kSequences) {
         if (std::string_view(bytes).starts_with(sequence)) {
             bytes.erase(0, sequence.size());
@@ -90,6 +93,8 @@ const char* controlOf(Input input) {
         case Input::Select: return "SELECT";
         case Input::Cancel: return "CANCEL";
         case Input::Menu: return "MENU";
+        case Input::Undo: return "UNDO";
+        case Input::Blips: return "BLIPS";
         default: return nullptr;
     }
 }
@@ -131,8 +136,12 @@ std::string screen(int frame, const Host& host, const Report& report, const std:
     std::string out = "\x1b[H\x1b[2J";
     out += fmt::format("\x1b[1mbrushwatch-sim\x1b[0m  frame {}  ScriptMain {}\r\n", frame,
                        toString(host.scriptStatus()));
-    out += "arrows move and open, Enter selects, Backspace goes back, F9 or m: menu, q quits\r\n";
-    out += "controller: i j k l D-pad, a: A, b: B, g: the menu chord\r\n\r\n";
+    out += "arrows move and open, Enter selects, Backspace goes back, F9 or m: menu, u: undo, o: blips, "
+           "p: the game's pause menu, q quits\r\n";
+    out += "controller: i j k l D-pad, a: A, b: B, g: the menu chord, x: undo, v: the blips chord, s: START\r\n\r\n";
+    if (host.world.input.pauseMenuOpen()) {
+        out += "(the game's pause menu is open)\r\n";
+    }
     const std::vector<MenuView> menus = readMenus(host.displayList());
     size_t rows = 0;
     for (const MenuView& menu : menus) {
@@ -216,6 +225,16 @@ int runInteractive(ScenarioRunner& runner, Host& host, Recorder& recorder, const
             const Typed typed = nextInput(pending);
             if (typed.input == Input::Quit) {
                 return frame + 1;
+            }
+            if (typed.input == Input::Pause) {
+                // The game's own pause key and button, not one of Brushwatch's controls.
+                if (typed.pad) {
+                    host.world.input.tap(*padButtonNamed("START"));
+                } else {
+                    sendKeyInput(host, KeyChord{kPauseKey}, KeyAction::Tap);
+                }
+                message.clear();
+                break;
             }
             const char* control = controlOf(typed.input);
             if (control == nullptr) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/expand_environment.h"
+#include "config/log_file.h"
 #include "config/settings_file.h"
 #include "config/state_file.h"
 #include "platform/narrow_path.h"
@@ -83,7 +84,7 @@ TEST(ConfiguredPath, StatePathIsMeasuredWholeWithTheWritersTemporaryNames) {
         }
         path += std::string(length - path.size(), 's');
 
-        const std::string problem = statePathProblem(pathFromNarrow(path), kSettingsFile, std::nullopt);
+        const std::string problem = statePathProblem(pathFromNarrow(path), kSettingsFile, std::nullopt, kLogFile);
 
         EXPECT_EQ(problem.empty(), length == room) << problem;
     }

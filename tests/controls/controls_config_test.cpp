@@ -22,7 +22,7 @@ using spdlog::level::err;
 using spdlog::level::trace;
 using spdlog::level::warn;
 
-constexpr const char* kValidNames = "SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU";
+constexpr const char* kValidNames = "SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU, UNDO, BLIPS";
 
 std::string unknownControl(const std::string& name) {
     return "Unkown control instruction in ini file: " + name + ". Valid values are: " + kValidNames;
@@ -172,7 +172,8 @@ TEST(ControlsConfig, ShippedSettingsBindEveryControlWithoutComplaint) {
         SCOPED_TRACE(member.name);
         EXPECT_TRUE(std::ranges::any_of(bindings, [&](const ControlBinding& b) { return b.control == member.value; }));
     }
-    EXPECT_EQ(bindings.front(), bind(Control::CANCEL, 0x08)) << "names in alphabetical order, values in file order";
+    EXPECT_EQ(bindings.front(), bind(Control::BLIPS, 0x76)) << "names in alphabetical order, values in file order";
+    EXPECT_EQ(bindings[1], bind(Control::CANCEL, 0x08));
 }
 
 TEST(ControlsConfig, LoadControlsReadsTheSettingsDocumentOfTheOptions) {

@@ -1,8 +1,8 @@
 // A controller drives the menu like the keyboard. While a menu is open the
 // game acts on nothing but the kept actions, the controller is read only while
 // it is the device in use, so that a key press counts once, and the menu does
-// not open over the game's pause menu. Without the controller the frame makes
-// not one of these natives.
+// not open over the game's pause menu. Without the controller a frame with the
+// menu closed makes not one of these natives.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,15 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/main_loop.h"
 #include "host/game_hash.h"
-#include "input/control_input.h"
 #include "menu/category_menu.h"
-#include "sim/sim_host.h"
-#include "state/plugin_state.h"
-#include "tests/controls/key_messages.h"
+#include "tests/controls/played_frames.h"
 #include "tests/support/filter_snapshot.h"
-#include "tests/support/game_folder.h"
 
 namespace {
 
@@ -56,42 +51,11 @@ constexpr const char* kGamepadSection =
 
 using Calls = std::vector<std::pair<uint64_t, uint32_t>>;
 
-sim::PlayerInput button(const char* name) { return *sim::padButtonNamed(name); }
-
-// The plug-in's state in a game folder whose settings may switch the
-// controller on, run frame by frame on the test thread, with the host
-// handing it the keyboard as the game does.
-class Gamepad : public testing::Test {
+// Frames of the plug-in whose settings may switch the controller on.
+class Gamepad : public PlayedFrames {
 protected:
     void start(const std::string& gamepadSection) {
-        host.reset();
-        host.keyboardHandlerRegister(onKeyboardMessage);
-        folder.writeMinimalSettings();
-        folder.write("Brushwatch/Brushwatch.ini",
-                     std::string("[GENERAL]\r\nlogLevel = info\r\n") + kControls + gamepadSection);
-        state = std::make_unique<PluginState>();
-        clearKeyState();
-    }
-    ~Gamepad() override {
-        clearKeyState();
-        host.reset();
-    }
-
-    // Presses `buttons` before the next frame, runs it, and releases them after it.
-    void frame(const std::vector<sim::PlayerInput>& buttons = {}) {
-        for (const sim::PlayerInput input : buttons) {
-            host.world.input.press(input);
-        }
-        host.beginFrame();
-        runFrame(*state);
-        for (const sim::PlayerInput input : buttons) {
-            host.world.input.release(input);
-        }
-    }
-
-    void tapKey(uint32_t key) {
-        host.pressKey(key);
-        host.releaseKey(key);
+        startWith(std::string("[GENERAL]\r\nlogLevel = info\r\n") + kControls + gamepadSection);
     }
 
     void openWithChord() {
@@ -111,25 +75,21 @@ protected:
         }
         return calls;
     }
-
-    bool menuOpen() const { return !state->menuStack.empty(); }
-
-    sim::Host& host = sim::host();
-    GameFolder folder;
-    std::unique_ptr<PluginState> state;
 };
 
-TEST_F(Gamepad, WithoutTheControllerNoFrameAsksTheGameAnythingOfIt) {
+TEST_F(Gamepad, WithoutTheControllerAClosedMenuAsksTheGameNothing) {
     for (const char* section : {"", "[GAMEPAD]\r\nenabled = 0\r\nholdBack = all\r\nKEEP = INPUT_LOOK_LR\r\n"}) {
         SCOPED_TRACE(section);
         start(section);
-        host.world.pauseMenuActive = true;
-        tapKey(kF9);
         for (int i = 0; i < 3; ++i) {
             frame({button("RB"), button("A"), button("DPAD_DOWN")});
             EXPECT_EQ(controllerCalls(), Calls{});
         }
-        EXPECT_TRUE(menuOpen()) << "F9 opens the menu as it always did, pause menu or not";
+        EXPECT_FALSE(menuOpen());
+        tapKey(kF9);
+        frame();
+        EXPECT_EQ(controllerCalls(), (Calls{{kIsPauseMenuActive, 0}})) << "the frame F9 was pressed in asks";
+        EXPECT_TRUE(menuOpen());
     }
 }
 
@@ -165,10 +125,11 @@ TEST_F(Gamepad, OpenMenuHoldsBackEverythingButTheKeptActionsFromTheOpeningFrameT
         frame();
         EXPECT_EQ(host.world.input.heldBack(), allButKept);
         const Calls calls = controllerCalls();
-        ASSERT_GE(calls.size(), 4u);
-        EXPECT_EQ(calls[0].first, kDisableAllControlActions) << "held back before anything is read";
-        EXPECT_EQ(calls[3].first, kIsUsingKeyboardAndMouse);
-        for (size_t call = 4; call < calls.size(); ++call) {
+        ASSERT_GE(calls.size(), 5u);
+        EXPECT_EQ(calls[0].first, kIsPauseMenuActive) << "asked before anything is held back";
+        EXPECT_EQ(calls[1].first, kDisableAllControlActions) << "held back before anything is read";
+        EXPECT_EQ(calls[4].first, kIsUsingKeyboardAndMouse);
+        for (size_t call = 5; call < calls.size(); ++call) {
             EXPECT_TRUE(calls[call].first == kIsDisabledControlJustPressed ||
                         calls[call].first == kIsDisabledControlPressed)
                 << "the menu's actions are disabled too: read through the IS_DISABLED_ natives";
@@ -181,14 +142,17 @@ TEST_F(Gamepad, OpenMenuHoldsBackEverythingButTheKeptActionsFromTheOpeningFrameT
     EXPECT_EQ(host.world.input.heldBack(), sim::HeldBack{}) << "nothing is held back once the menu is closed";
 }
 
-TEST_F(Gamepad, SettingsOfEarlierVersionsHoldBackJustTheirList) {
-    start("[GAMEPAD]\r\nenabled = 1\r\nMENU = INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\r\nDOWN = INPUT_GAME_MENU_DOWN\r\n"
-          "holdBack = 1\r\nHOLD_BACK = INPUT_FRONTEND_LB\r\nHOLD_BACK = INPUT_GAME_MENU_DOWN\r\n");
+TEST_F(Gamepad, HoldBackZeroLeavesTheGameEveryPressAndReadsTheButtonsAsTheGameDoes) {
+    start("[GAMEPAD]\r\nenabled = 1\r\nMENU = LB + RT\r\nDOWN = DPAD_DOWN\r\nholdBack = 0\r\n");
     frame({button("LB"), button("RT")});
     ASSERT_TRUE(menuOpen());
-    frame();
-    EXPECT_EQ(host.world.input.heldBack(), (sim::HeldBack{false, {kLb, kDown}}));
-    EXPECT_EQ(controllerCalls().front(), std::make_pair(kDisableControlAction, kLb));
+    frame({button("DPAD_DOWN")});
+    EXPECT_EQ(host.world.input.heldBack(), sim::HeldBack{});
+    EXPECT_EQ(controllerCalls(), (Calls{{kIsPauseMenuActive, 0},
+                                        {kIsUsingKeyboardAndMouse, 0},
+                                        {kIsControlPressed, kLb},
+                                        {kIsControlJustPressed, kDown}}));
+    EXPECT_EQ(state->rootMenu->getSelectedIndex(), 1u);
 }
 
 TEST_F(Gamepad, ButtonsDriveTheMenuOnePressOneStep) {
@@ -242,7 +206,7 @@ TEST_F(Gamepad, AKeyPressIsOneStepWhenTheGameReportsItsActionInTheSameFrameOrThe
 TEST_F(Gamepad, NeitherTheChordNorTheMenuKeyOpensTheMenuOverThePauseMenu) {
     start(kGamepadSection);
     frame({button("LB")});  // the controller in use
-    host.world.pauseMenuActive = true;
+    host.world.input.setPauseMenu(true);
     frame({button("RB"), button("A")});
     EXPECT_FALSE(menuOpen());
     tapKey(kF9);
@@ -253,7 +217,7 @@ TEST_F(Gamepad, NeitherTheChordNorTheMenuKeyOpensTheMenuOverThePauseMenu) {
     frame();
     EXPECT_EQ(std::ranges::count(controllerCalls(), kIsPauseMenuActive, &std::pair<uint64_t, uint32_t>::first), 0)
         << "and only then";
-    host.world.pauseMenuActive = false;
+    host.world.input.setPauseMenu(false);
     tapKey(kF9);
     frame();
     EXPECT_TRUE(menuOpen()) << "once the pause menu is closed";

@@ -185,6 +185,9 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
         {"no key opens the menu",
          general + "[CONTROLS]\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
          {{Severity::Error, 3, "MENU has no key, so the menu cannot be opened"}}},
+        {"no key opens the menu, but the controller's chord does",
+         general + "[CONTROLS]\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n[GAMEPAD]\nenabled=1\nMENU=RB + A\n",
+         {{Severity::Warning, 3, "MENU has no key, so only the controller's MENU chord opens the menu"}}},
         {"no CONTROLS section", general, {{Severity::Error, 0, "there is no [CONTROLS] section, so Brushwatch stops"}}},
         {"CONTROLS misspelt",
          general + "[CONTROLZ]\n" + kBindings,
@@ -227,17 +230,23 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
            "INPUT_GAME_MENU_ACCEPT?)"},
           {Severity::Warning, 17, "INPUT_LOOK_UDD is not one of the game's control actions, so this line does "
                                   "nothing (did you mean INPUT_LOOK_UD?)"}}},
-        {"controller action in lower case",
-         general + kAllBound + "[GAMEPAD]\nenabled=1\nUP=input_game_menu_up\nMENU=INPUT_FRONTEND_RT\nholdBack=all\n",
-         {{Severity::Error, 13, "Invalid controller action in ini for key \"UP\": \"input_game_menu_up\""}}},
+        {"controller action in lower case, and buttons by their names",
+         general + kAllBound +
+             "[GAMEPAD]\nenabled=yes\nUP=input_game_menu_up\nDOWN=dpad_down\nUNDO=X\nMENU=RB + A\n"
+             "BLIPS=R1 + DPAD_DOWN\nholdBack=all\n",
+         {}},
         {"half a chord",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_LB + \nholdBack=all\n",
          {{Severity::Warning, 11, "MENU has no action: it cannot open the menu"},
-          {Severity::Error, 13, "Invalid controller action in ini for key \"MENU\": \"\""}}},
+          {Severity::Error, 13, "Invalid controller button or action in ini for key \"MENU\": \"\""}}},
+        {"a misspelt button in a chord",
+         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=RB + AA\n",
+         {{Severity::Warning, 11, "MENU has no action: it cannot open the menu"},
+          {Severity::Error, 13,
+           "Invalid controller button or action in ini for key \"MENU\": \"AA\". Did you mean A? Use a button name"}}},
         {"unknown controller key and hold-back",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nholdBack=yes\nMENUE=INPUT_FRONTEND_RT\nMENU=INPUT_FRONTEND_RT\n",
-         {{Severity::Error, 13, "Invalid value in ini for key \"holdBack\" in the GAMEPAD section: \"yes\""},
-          {Severity::Warning, 13, "holdBack holds back only the HOLD_BACK actions"},
+         {{Severity::Error, 13, "Invalid value in ini for key \"holdBack\" in the GAMEPAD section: \"yes\". Use all or 0"},
           {Severity::Error, 14, "Unknown key MENUE in the GAMEPAD section"}}},
         {"kept actions on the menu's own buttons and keys",
          general + kAllBound +
@@ -250,16 +259,12 @@ TEST(Checker, SettingsFileFindingsInPlainWordsOnTheirLines) {
           {Severity::Warning, 19,
            "KEEP=INPUT_QUIT keeps one of the menu's own buttons: the game binds it to Backspace, which the menu reads "
            "as CANCEL"}}},
-        {"the earlier versions' hold-back of single actions",
+        {"holdBack=1 and a HOLD_BACK line: a layout Brushwatch does not read",
          general + kAllBound +
              "[GAMEPAD]\nenabled=1\nUP=INPUT_GAME_MENU_UP\nMENU=INPUT_FRONTEND_LB + INPUT_FRONTEND_RT\nholdBack=1\n"
              "HOLD_BACK=INPUT_GAME_MENU_UP\nKEEP=INPUT_LOOK_LR\n",
-         {{Severity::Warning, 15, "the game still acts on"},
-          {Severity::Warning, 17, "KEEP does nothing here: only holdBack=all reads KEEP lines"}}},
-        {"held-back list under holdBack=all",
-         general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\nholdBack=all\n"
-             "hold_back=INPUT_WHISTLE\n",
-         {{Severity::Warning, 15, "hold_back does nothing here: holdBack=all reads KEEP lines"}}},
+         {{Severity::Error, 15, "Invalid value in ini for key \"holdBack\" in the GAMEPAD section: \"1\". Use all or 0"},
+          {Severity::Error, 16, "Unknown key HOLD_BACK in the GAMEPAD section"}}},
         {"nothing held back on purpose",
          general + kAllBound + "[GAMEPAD]\nenabled=1\nMENU=INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\nholdBack=0\n",
          {}},
@@ -375,8 +380,8 @@ TEST(Checker, PrintsEachFindingWithFileLineProblemAndFix) {
 
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
               "Brushwatch.ini:11: error: MENUE is not the name of a control, so the line binds no key (did you mean "
-              "MENU?). The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT and MENU, in upper case, with CTRL_, "
-              "ALT_ or SHIFT_ in front if a modifier must be held.");
+              "MENU?). The controls are SELECT, CANCEL, UP, DOWN, LEFT, RIGHT, MENU, UNDO and BLIPS, in upper case, "
+              "with CTRL_, ALT_ or SHIFT_ in front if a modifier must be held.");
 }
 
 // The lines the checker prints for `args`, without the summaries.

@@ -2,6 +2,7 @@
 // itself read them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,10 +14,14 @@
 #include "catalogue/category_info.h"
 #include "checker/file_check.h"
 #include "checker/root_order.h"
+#include "config/controls_config.h"
+#include "config/gamepad_config.h"
 #include "config/info_loader.h"
 #include "config/ini_options.h"
 #include "savefile/state_writer.h"
 #include "config/language_file.h"
+#include "input/game_controls.h"
+#include "input/pad_buttons.h"
 #include "menu/category_menu.h"
 #include "menu/root_menu.h"
 #include "platform/collator.h"
@@ -90,6 +95,47 @@ TEST(ShippedData, CheckerFindsEveryShippedFileClean) {
             }
         }
     }
+}
+
+// What the shipped UNDO and BLIPS keys and UNDO's button do in the game, by
+// its control map: the keys nothing in ordinary play, on foot, mounted or in a
+// vehicle; the button nothing while the menu is open, where every action but
+// the kept ones is held back and none of those is on it.
+TEST(ShippedData, TheUndoAndBlipsDefaultsAreFreeInTheGame) {
+    CSimpleIniA settings(true, true, false);
+    ASSERT_EQ(settings.LoadFile((kDataDir / "Brushwatch.ini").c_str()), SI_OK);
+    const auto inOrdinaryPlay = [](const GameControl& control) {
+        return listHas(control.contexts, "OnFoot") || listHas(control.contexts, "OnMount") ||
+               listHas(control.contexts, "InVehicle");
+    };
+    int keys = 0;
+    for (const ControlBinding& binding : readControls(settings).bindings) {
+        if (binding.control != Control::UNDO && binding.control != Control::BLIPS) {
+            continue;
+        }
+        ++keys;
+        for (const GameControl& control : gameControls()) {
+            for (const std::string_view key : listItems(control.keys)) {
+                EXPECT_FALSE(inOrdinaryPlay(control) && mapKeyCode(key) == static_cast<uint32_t>(binding.keyCode))
+                    << control.name << " on " << key;
+            }
+        }
+    }
+    EXPECT_EQ(keys, 3) << "End, Numpad 1 and F7";
+
+    const PadBindings pad = *readGamepad(settings).pad;
+    ASSERT_TRUE(pad.holdBack);
+    const auto undo = std::ranges::find(pad.bindings, Control::UNDO, &PadBinding::control);
+    ASSERT_NE(undo, pad.bindings.end());
+    const PadButton* undoButton = buttonOfAction(undo->action);
+    ASSERT_NE(undoButton, nullptr);
+    EXPECT_EQ(undoButton->name, "X");
+    for (const PadAction kept : pad.kept) {
+        EXPECT_FALSE(listHas(gameControl(kept)->buttons, undoButton->mapName)) << gameActionName(kept);
+    }
+    EXPECT_TRUE(std::ranges::none_of(pad.bindings, [&](const PadBinding& binding) {
+        return binding.control != Control::UNDO && buttonOfAction(binding.action) == undoButton;
+    })) << "the menu's other controls use another button";
 }
 
 class ShippedLanguages : public ConfigTest {};

@@ -9,8 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "app/stop_notice.h"
+#include "config/log_file.h"
+#include "menu/screen_notices.h"
 #include "sim/sim_host.h"
+#include "tests/support/drawn_texts.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/simulated_game.h"
 
@@ -31,10 +33,7 @@ std::vector<uint64_t> frameNatives(const sim::Host& host) {
 }
 
 bool drewNotice(const sim::Host& host, const char* notice = kStopNoticeText) {
-    return std::ranges::any_of(host.displayList(), [notice](const sim::DrawCommand& command) {
-        const auto* text = std::get_if<sim::DisplayText>(&command);
-        return text != nullptr && text->text == notice;
-    });
+    return std::ranges::count(drawnTexts(host), pointingToLog(notice, kLogFile)) > 0;
 }
 
 // The log's lines without their time stamps.
@@ -130,20 +129,45 @@ TEST(PluginFailure, HostStopStillEndsTheStoppedScript) {
     EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Stopped);
 }
 
-TEST(PluginFailure, NoKeyForMenuIsLoggedAndShownWhileThePluginKeepsRunning) {
-    const char* kNoKey = "[error] No key opens the menu: the CONTROLS section of the settings file gives MENU no "
-                         "valid key, so ";
+// The texts the frame just run drew.
+std::vector<std::string> drawnTexts(const sim::Host& host) {
+    std::vector<std::string> texts;
+    for (const sim::DrawCommand& command : host.displayList()) {
+        if (const auto* text = std::get_if<sim::DisplayText>(&command)) {
+            texts.push_back(text->text);
+        }
+    }
+    return texts;
+}
+
+TEST(PluginFailure, AMenuWithoutKeyOrAChordThatCannotBeReadIsLoggedAndShownWhileThePluginKeepsRunning) {
+    const std::string noKey = "[error] No key opens the menu: the CONTROLS section of the settings file gives MENU "
+                              "no valid key, so the menu cannot be opened. Add a line such as MENU=0x78 (F9) to it";
+    const std::string badChord =
+        "[error] Invalid controller button or action in ini for key \"MENU\": \"AA\". Did you mean A? Use a button "
+        "name such as A or DPAD_UP, or an action name such as INPUT_GAME_MENU_ACCEPT";
+    const std::string keyNotice = "Brushwatch: no key opens the menu - see Brushwatch/log.txt";
+    const std::string chordNotice = "Brushwatch: the controller's MENU chord cannot be used - see Brushwatch/log.txt";
     struct Row {
         const char* name;
         const char* settings;
-        const char* error;  // the error line's end; null: none and no notice
-    } rows[] = {
-        {"a key name where the code belongs", "[CONTROLS]\r\nMENU = F9\r\nSELECT = 13\r\n",
-         "the menu cannot be opened. Add a line such as MENU=0x78 (F9) to it"},
+        std::vector<std::string> logged;   // lines of the log, among others
+        std::vector<std::string> notices;  // every line on screen
+    };
+    const Row rows[] = {
+        {"a key name where the code belongs", "[CONTROLS]\r\nMENU = F9\r\nSELECT = 13\r\n", {noKey},
+         {keyNotice}},
         {"no MENU line, and a controller chord",
          "[CONTROLS]\r\nSELECT = 13\r\n[GAMEPAD]\r\nenabled = 1\r\nMENU = INPUT_FRONTEND_RB + INPUT_FRONTEND_ACCEPT\r\n",
-         "only the controller's MENU chord opens the menu. Add a line such as MENU=0x78 (F9) to it"},
-        {"a key code with a comment after it", "[CONTROLS]\r\nMENU = 0x78 ; F9\r\n", nullptr},
+         {"[info] Only the controller opens the menu: the CONTROLS section of the settings file gives MENU no key. "
+          "Add a line such as MENU=0x78 (F9) to it to open the menu from the keyboard too"},
+         {}},
+        {"a key, and a chord that cannot be read",
+         "[CONTROLS]\r\nMENU = 0x78\r\n[GAMEPAD]\r\nenabled = 1\r\nMENU = RB + AA\r\n", {badChord}, {chordNotice}},
+        {"no key, and a chord that cannot be read",
+         "[CONTROLS]\r\nSELECT = 13\r\n[GAMEPAD]\r\nenabled = 1\r\nMENU = RB + AA\r\n", {badChord, noKey},
+         {keyNotice, chordNotice}},
+        {"a key code with a comment after it", "[CONTROLS]\r\nMENU = 0x78 ; F9\r\n", {}, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -154,36 +178,13 @@ TEST(PluginFailure, NoKeyForMenuIsLoggedAndShownWhileThePluginKeepsRunning) {
         ASSERT_TRUE(game.runFrames(2)) << game.host().scriptError();
 
         const std::vector<std::string> log = logMessages(game.folder());
-        const bool logged = std::ranges::any_of(log, [&](const std::string& line) {
-            return row.error != nullptr && line == std::string(kNoKey) + row.error;
-        });
-        EXPECT_EQ(logged, row.error != nullptr);
-        EXPECT_EQ(drewNotice(game.host(), kNoMenuKeyNoticeText), row.error != nullptr);
-        EXPECT_FALSE(drewNotice(game.host()));
+        for (const std::string& line : row.logged) {
+            EXPECT_EQ(std::ranges::count(log, line), 1) << line;
+        }
+        EXPECT_EQ(std::ranges::count(log, noKey), std::ranges::count(row.logged, noKey));
+        EXPECT_EQ(drawnTexts(game.host()), row.notices);
         EXPECT_TRUE(std::ranges::none_of(log, [](const std::string& line) { return line.starts_with("[critical]"); }));
         EXPECT_EQ(std::ranges::count(frameNatives(game.host()), kGetPlayerIndex), 1) << "the tracker runs as ever";
-    }
-}
-
-TEST(StopNotice, ShowsOnlyAfterAFailedStartAndOnlyForAWhile) {
-    struct Row {
-        const char* name;
-        StopNotice notice;
-        bool drawn;
-    };
-    const Row rows[] = {
-        {"after a failed start", StopNotice(true), true},
-        {"after a start that worked", StopNotice(false), false},
-        {"once its time is up", StopNotice(true, StopNotice::Clock::duration::zero()), false},
-    };
-    sim::Host& host = sim::host();
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        host.reset();
-        host.beginFrame();
-        row.notice.draw();
-        EXPECT_EQ(frameNatives(host), row.drawn ? kNoticeNatives : std::vector<uint64_t>{});
-        EXPECT_EQ(drewNotice(host), row.drawn);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <spdlog/sinks/null_sink.h>
 #include <spdlog/spdlog.h>
 
+#include "catalogue/animal_type.h"
 #include "sim/world.h"
 
 namespace reliability {
@@ -30,6 +31,14 @@ inline std::string settingsWith(std::string_view general) {
 inline void quietLog() {
     spdlog::set_default_logger(
         std::make_shared<spdlog::logger>("reliability", std::make_shared<spdlog::sinks::null_sink_mt>()));
+}
+
+// A bullfrog of perfect quality, which the default filters track.
+inline int32_t addBullfrog(sim::World& world) {
+    sim::Ped frog;
+    frog.model = toValue(AnimalType::AT_BULLFROG);
+    frog.quality = 2;
+    return world.addPed(frog);
 }
 
 inline bool hasBlip(const sim::World& world, int32_t ped) {

@@ -18,6 +18,10 @@
 #include <thread>
 
 #include "catalogue/animal_type.h"
+#include "config/ini_file.h"
+#include "config/log_file.h"
+#include "menu/screen_notices.h"
+#include "tests/support/drawn_texts.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/log_capture.h"
 #include "tests/reliability/reliability_world.h"
@@ -27,6 +31,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using reliability::addBullfrog;
 using reliability::anyLineHas;
 using reliability::hasBlip;
 
@@ -43,13 +48,6 @@ void removeFolder(const fs::path& folder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     ASSERT_FALSE(fs::exists(folder)) << error.message();
-}
-
-int32_t addBullfrog(sim::World& world) {
-    sim::Ped frog;
-    frog.model = toValue(AnimalType::AT_BULLFROG);
-    frog.quality = 2;
-    return world.addPed(frog);
 }
 
 #if !defined(_WIN32)
@@ -85,45 +83,71 @@ struct Fault {
     std::function<void()> clear;
     const char* logged;        // part of the line the fault must leave in the log
     bool fileKept;             // the file on disk stays as it was while the fault lasts
+    const char* problem;       // what the notice names; null when the save does not fail
 };
 
+// The notice a failed save with `problem` shows, pointing to the log in the game folder.
+std::string failedSaveNotice(const char* problem) {
+    return pointingToLog(std::string("Brushwatch cannot save your choices (") + problem + ")", kLogFile);
+}
+
+// How many of the texts drawn in the frame just run say that choices cannot be saved.
+std::ptrdiff_t failedSaveNotices(const sim::Host& host) {
+    return std::ranges::count_if(drawnTexts(host), [](const std::string& text) {
+        return text.starts_with("Brushwatch cannot save your choices");
+    });
+}
+
+// Each fault also shows the player a notice that names its problem, once
+// however often the save fails.
 TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
 #if !defined(_WIN32)
     std::unique_ptr<FileSizeLimit> sizeLimit;
 #endif
+    std::string tooLarge = "[PADDING]\r\n";
+    while (tooLarge.size() <= kMaxIniFileBytes) {
+        tooLarge += "line" + std::to_string(tooLarge.size()) + " = padding\r\n";
+    }
     const Fault faults[] = {
         {"state directory removed while running", "logLevel = info\r\nstateFilePath = Saves/state.ini\r\n",
          "Saves/state.ini", [] { removeFolder("Saves"); }, [] {},
-         "Savefile directory Saves does not exist, creating it", false},
+         "Savefile directory Saves does not exist, creating it", false, nullptr},
         {"plain file in place of the state directory", "logLevel = info\r\nstateFilePath = Saves/state.ini\r\n",
          "Saves/state.ini",
          [] {
              removeFolder("Saves");
              writePlainFile("Saves");
          },
-         [] { fs::remove("Saves"); }, kWriteError, false},
+         [] { fs::remove("Saves"); }, kWriteError, false, "write failed"},
         {"plain file in place of a parent of the state directory",
          "logLevel = info\r\nstateFilePath = Saves/deep/state.ini\r\n", "Saves/deep/state.ini",
          [] {
              removeFolder("Saves");
              writePlainFile("Saves");
          },
-         [] { fs::remove("Saves"); }, kWriteError, false},
+         [] { fs::remove("Saves"); }, kWriteError, false, "write failed"},
         {"state file read-only", "logLevel = info\r\n", "Brushwatch/state.ini",
          [] { fs::permissions("Brushwatch/state.ini", fs::perms::all, fs::perm_options::remove); },
          [] { fs::permissions("Brushwatch/state.ini", fs::perms::owner_read | fs::perms::owner_write); },
-         kWriteError, true},
+         kWriteError, true, "read-only file"},
+        {"state folder not writable", "logLevel = info\r\n", "Brushwatch/state.ini",
+         [] { fileFaults().unwritableFolder = "Brushwatch"; }, [] { fileFaults() = {}; }, kWriteError, true,
+         "folder not writable"},
         {"state file there but unreadable", "logLevel = info\r\n", "Brushwatch/state.ini",
          [] { fileFaults().unreadableFile = "Brushwatch/state.ini"; }, [] { fileFaults() = {}; },
-         "Savefile Brushwatch/state.ini exists but cannot be read", true},
+         "Savefile Brushwatch/state.ini exists but cannot be read", true, "file cannot be read"},
+        {"state file grown past what Brushwatch reads", "logLevel = info\r\n", "Brushwatch/state.ini",
+         [&tooLarge] { std::ofstream("Brushwatch/state.ini", std::ios::binary) << tooLarge; },
+         [] { fs::remove("Brushwatch/state.ini"); }, "more than the 1 MiB Brushwatch reads", false,
+         "file too large"},
         {"disk full half-way through the write", "logLevel = info\r\n", "Brushwatch/state.ini",
-         [] { fileFaults().writableBytes = 100; }, [] { fileFaults() = {}; }, kWriteError, true},
+         [] { fileFaults().writableBytes = 100; }, [] { fileFaults() = {}; }, kWriteError, true, "write failed"},
 #if !defined(_WIN32)
         // A real write failure, which only POSIX lets a test provoke. The log
         // only holds warnings here, so that it stays under the limit itself.
         {"file size limit reached half-way through the write", "logLevel = warn\r\n", "Brushwatch/state.ini",
          [&sizeLimit] { sizeLimit = std::make_unique<FileSizeLimit>(2048); }, [&sizeLimit] { sizeLimit.reset(); },
-         kWriteError, true},
+         kWriteError, true, "file too large"},
 #endif
     };
     for (const Fault& fault : faults) {
@@ -141,9 +165,18 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
         // The first row of the root menu is the amphibians: Unset rotates to 0, which wants no frog.
         game.tapKey(reliability::kMenuKey);
         ASSERT_TRUE(game.runFrames(1)) << game.host().scriptError();
-        game.tapKey(reliability::kSelectKey);
-        const bool running = game.runFrames(2);
-        game.awaitSaves();
+        // A choice, its save, and the frame after it, which shows what the save met.
+        const auto choose = [&game] {
+            game.tapKey(reliability::kSelectKey);
+            const bool ran = game.runFrames(2);
+            game.awaitSaves();
+            return ran && game.runFrames(1);
+        };
+        bool running = choose();
+        const std::vector<std::string> shown = drawnTexts(game.host());
+        // The same fault again: the notice stays the one line it was.
+        running = running && choose();
+        const std::ptrdiff_t shownAfterTheSecond = failedSaveNotices(game.host());
         const bool frogTracked = hasBlip(game.world(), frog);
         const std::string onDisk = game.folder().read(fault.stateFile);
         fault.clear();
@@ -157,6 +190,12 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
         if (fault.fileKept) {
             EXPECT_EQ(onDisk, saved);
         }
+        if (fault.problem != nullptr) {
+            EXPECT_EQ(std::ranges::count(shown, failedSaveNotice(fault.problem)), 1);
+            EXPECT_EQ(shownAfterTheSecond, 1);
+        } else {
+            EXPECT_EQ(shownAfterTheSecond, 0);
+        }
 
         // The next choice, with the fault gone, is saved as the player sees it.
         game.tapKey(reliability::kSelectKey);
@@ -164,8 +203,8 @@ TEST(StateFileFaults, PluginKeepsRunningAndTheChoiceSurvivesTheFault) {
         game.awaitSaves();
         const StateFileReading reading = readStateFile(fault.stateFile);
         EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
-        EXPECT_EQ(reading.filters.at("CATEGORY_RARITY/CA_AMPHIBIAN"), 1);
-        EXPECT_EQ(reading.filters.at(kBullfrogKey), 1);
+        EXPECT_EQ(reading.filters.at("CATEGORY_RARITY/CA_AMPHIBIAN"), 2);
+        EXPECT_EQ(reading.filters.at(kBullfrogKey), 2);
     }
 }
 

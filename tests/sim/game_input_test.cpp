@@ -116,4 +116,65 @@ TEST(GameInput, TheGameMayTakeAKeyInLateAndTheDeviceInUseIsTheOnePressedLast) {
     }
 }
 
+// As in the game: a pause action that the script left to it opens the pause
+// menu after the frame; there the game's own menus' context applies (the
+// D-pad moves its menu, and fires none of play's actions) until a pause
+// action or the frontend's cancel closes it.
+TEST(GameInput, ThePauseActionsOpenThePauseMenuWhereThePlayersPressesDriveTheGamesMenu) {
+    const struct {
+        const char* name;
+        PlayerInput opens;
+        PlayerInput closes;
+    } rows[]{
+        {"Esc, then Backspace", key(0x1B), key(0x08)},
+        {"P, then Esc", key(0x50), key(0x1B)},
+        {"START, then B", button("START"), button("B")},
+        {"START, then START", button("START"), button("START")},
+    };
+    const auto press = [](sim::GameInput& input, PlayerInput pressed) {
+        if (pressed.kind == PlayerInput::Kind::Key) {
+            input.keyDown(pressed.code);
+            input.keyUp(pressed.code);
+        } else {
+            input.tap(pressed);
+        }
+        input.beginFrame();
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::GameInput input;
+        press(input, row.opens);
+        EXPECT_FALSE(input.pauseMenuOpen()) << "the game acts after the script's frame";
+        input.beginFrame();
+        ASSERT_TRUE(input.pauseMenuOpen());
+        EXPECT_EQ(input.activeContext(), "FrontendMenu");
+        press(input, button("DPAD_DOWN"));
+        EXPECT_TRUE(fires(input.fired(), "INPUT_FRONTEND_DOWN"));
+        EXPECT_FALSE(fires(input.fired(), "INPUT_GAME_MENU_DOWN"));
+        EXPECT_FALSE(fires(input.fired(), "INPUT_REVEAL_HUD"));
+        input.beginFrame();
+        EXPECT_TRUE(input.pauseMenuOpen()) << "moving in it closes nothing";
+        press(input, row.closes);
+        input.beginFrame();
+        EXPECT_FALSE(input.pauseMenuOpen());
+        EXPECT_EQ(input.activeContext(), "OnFoot");
+    }
+}
+
+TEST(GameInput, APauseActionTheScriptHoldsBackOpensNothing) {
+    sim::GameInput input;
+    input.keyDown(0x1B);
+    input.beginFrame();
+    input.disableAll();
+    input.beginFrame();
+    EXPECT_FALSE(input.pauseMenuOpen());
+    input.keyUp(0x1B);
+    input.keyDown(0x1B);
+    input.beginFrame();
+    input.disableAll();
+    input.enable(gameHash("INPUT_FRONTEND_PAUSE_ALTERNATE"));
+    input.beginFrame();
+    EXPECT_TRUE(input.pauseMenuOpen()) << "a kept pause action still opens it";
+}
+
 }  // namespace

@@ -112,8 +112,8 @@ TEST(GamepadScenario, WithTheShippedSettingsTheGameActsOnNoPressWhileTheMenuIsOp
         ASSERT_EQ(settings.LoadFile(BW_DATA_DIR "/Brushwatch.ini"), SI_OK);
         const std::optional<PadBindings> pad = readGamepad(settings).pad;
         ASSERT_TRUE(pad);
-        ASSERT_EQ(pad->holdBack, HoldBack::AllButKept);
-        kept = sim::gameActionNames({pad->holdBackList.begin(), pad->holdBackList.end()});
+        ASSERT_TRUE(pad->holdBack);
+        kept = sim::gameActionNames({pad->kept.begin(), pad->kept.end()});
     }
     for (const std::string& json : {std::string(sim::defaultScenarioJson()), onThePad(sim::defaultScenarioJson())}) {
         SCOPED_TRACE(json == sim::defaultScenarioJson() ? "keyboard" : "controller");

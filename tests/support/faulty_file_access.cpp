@@ -113,3 +113,12 @@ std::error_code syncFolder(const std::filesystem::path& folder) {
     recordStep("sync folder");
     return syncPlatformFolder(folder);
 }
+
+UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
+    const std::filesystem::path& folder = fileFaults().unwritableFolder;
+    if (!folder.empty() && path.parent_path() == folder) {
+        error = std::make_error_code(std::errc::permission_denied);
+        return nullptr;
+    }
+    return createPlatformNewFile(path, error);
+}

@@ -1,7 +1,8 @@
 // Faults that tests put into the plug-in's file access, standing in for what a
-// test running as root cannot provoke: a file locked by another program, a disk
-// that fills up half-way through a write, a disk that cannot flush or stalls
-// in a flush. It also records the steps of a save in order, when asked.
+// test running as root cannot provoke: a file locked by another program, a
+// folder the player may not write in, a disk that fills up half-way through a
+// write, a disk that cannot flush or stalls in a flush. It also records the
+// steps of a save in order, when asked.
 //
 // The test binaries link this file layer in place of the plug-in's own
 // (platform/file_access.cpp); the shipped plug-in has no such table.
@@ -18,6 +19,7 @@
 
 struct FileFaults {
     std::filesystem::path unreadableFile;      // opening exactly this path for reading fails
+    std::filesystem::path unwritableFolder;    // creating a file directly in exactly this folder is denied
     std::optional<std::size_t> writableBytes;  // writes fail once this many more bytes are written
     bool syncFails = false;                    // pushing a file to the disk fails
     bool syncThrows = false;                   // pushing a file to the disk throws, as running out of memory would

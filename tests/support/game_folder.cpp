@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/test_environment.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,17 +25,38 @@ fs::path makeUniqueDirectory() {
     throw std::runtime_error("cannot create a temporary game folder");
 }
 
+// Sets `name` back to `value`, or unsets it when it had none.
+void restoreEnvironmentVariable(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+        setEnvironmentVariable(name, value->c_str());
+    } else {
+        unsetEnvironmentVariable(name);
+    }
+}
+
 }  // namespace
 
-GameFolder::GameFolder() : path_(makeUniqueDirectory()), previous_(fs::current_path()) {
+GameFolder::GameFolder()
+    : path_(makeUniqueDirectory()),
+      previous_(fs::current_path()),
+      userFolder_(makeUniqueDirectory()),
+      previousXdgStateHome_(environmentVariable("XDG_STATE_HOME")),
+      previousLocalAppData_(environmentVariable("LOCALAPPDATA")) {
     fs::current_path(path_);
+    const std::string userFolder = utf8Text(userFolder_);
+    setEnvironmentVariable("XDG_STATE_HOME", userFolder.c_str());
+    setEnvironmentVariable("LOCALAPPDATA", userFolder.c_str());
 }
 
 GameFolder::~GameFolder() {
     std::error_code ignored;
+    restoreEnvironmentVariable("XDG_STATE_HOME", previousXdgStateHome_);
+    restoreEnvironmentVariable("LOCALAPPDATA", previousLocalAppData_);
     fs::current_path(previous_, ignored);
-    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(path_, ignored);
+    for (const fs::path& folder : {path_, userFolder_}) {
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
 }
 
 void GameFolder::write(const fs::path& relative, std::string_view content) const {

@@ -1,10 +1,12 @@
 // A game folder of its own for one test: a fresh temporary directory that is
 // the working directory while the test runs, as the game's folder is for the
-// plug-in.
+// plug-in. A second one stands for the user's own folder (XDG_STATE_HOME,
+// LOCALAPPDATA), so that no test writes to the real one.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +26,9 @@ public:
     GameFolder& operator=(const GameFolder&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // Where the plug-in keeps its files when the game folder cannot take them:
+    // Brushwatch in the user's folder.
+    std::filesystem::path userFiles() const { return userFolder_ / "Brushwatch"; }
     // Writes `content` to `relative`, creating directories as needed.
     void write(const std::filesystem::path& relative, std::string_view content) const;
     std::string read(const std::filesystem::path& relative) const;
@@ -38,4 +43,7 @@ public:
 private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
+    std::filesystem::path userFolder_;
+    std::optional<std::string> previousXdgStateHome_;
+    std::optional<std::string> previousLocalAppData_;
 };

@@ -18,6 +18,14 @@ SimulatedGame::~SimulatedGame() {
     sim::host().reset();
 }
 
+void SimulatedGame::restart() {
+    unload();
+    sim::host().reset();
+    registerPlugin(&moduleHandle);
+    loaded_ = true;
+    dropped_ = false;
+}
+
 void SimulatedGame::dropScript() {
     sim::host().dropScript();
     dropped_ = true;

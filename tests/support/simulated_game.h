@@ -19,6 +19,9 @@ public:
     sim::World& world() { return sim::host().world; }
     GameFolder& folder() { return folder_; }
 
+    // Ends the plug-in's run and starts it anew in the same game folder, as
+    // quitting the game and starting it again does; the world starts empty.
+    void restart();
     // Runs `count` frames; false when the script ended before them.
     bool runFrames(int count = 1);
     // Presses and releases a key between two frames, as a quick tap does.
