@@ -62,6 +62,12 @@ check_contents() {
         Brushwatch/README.txt Brushwatch/CHANGELOG.txt; do
         [ -f "$file" ] || fail "the zip has no $file"
     done
+    # Every language file that ships, Traditional Chinese's zh-Hant.ini among them.
+    local shipped
+    for shipped in "$here"/../data/Brushwatch/Langs/*.ini; do
+        [ -f "Brushwatch/Langs/${shipped##*/}" ] || fail "the zip has no Brushwatch/Langs/${shipped##*/}"
+    done
+    [ -f Brushwatch/Langs/zh-Hant.ini ] || fail "the zip has no Traditional Chinese language file"
     [ -e Brushwatch/state.ini ] && fail "the zip holds a state file"
     [ -e README.txt ] && fail "the zip puts a README.txt into the game folder, where other mods put theirs"
     while IFS= read -r -d '' file; do

@@ -135,7 +135,7 @@ int makeEdit(const GameFolder& folder, const Edit& edit) {
 
 // The game language that chooses the language file `file` (Brushwatch/Langs/<code>.ini), or English.
 int32_t gameLanguageFor(const fs::path& file) {
-    for (int32_t language = 0; language <= 12; ++language) {
+    for (int32_t language = 0; language <= kLastGameLanguage; ++language) {
         if (file.parent_path().filename() == "Langs" && file.stem() == languageCode(language)) {
             return language;
         }
