@@ -1,7 +1,6 @@
 #include "checker/hold_back_check.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,16 +19,8 @@ namespace {
 constexpr std::string_view kKeep = "KEEP";
 constexpr std::string_view kHoldBackList = "HOLD_BACK";
 constexpr std::string_view kHoldBack = "holdBack";
-// The contexts of ordinary play, in which the menu is opened.
-constexpr std::array<std::string_view, 3> kOrdinaryContexts{"OnFoot", "OnMount", "InVehicle"};
 // How many of the actions a hold-back leaves to the game a warning names.
 constexpr size_t kExamples = 5;
-
-bool inOrdinaryPlay(const GameControl& control) {
-    return std::ranges::any_of(kOrdinaryContexts, [&](std::string_view context) {
-        return listHas(control.contexts, context);
-    });
-}
 
 // A button or key of the menu, and the action or control that the menu reads from it.
 struct MenuInput {

@@ -34,6 +34,12 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 23> kNamedKeys{{
     {"-", 0xBD},           {"[", 0xDB},          {"]", 0xDD},
 }};
 
+// How many actions actionNames names.
+constexpr size_t kActionsNamed = 3;
+
+// The contexts of ordinary play.
+constexpr std::array<std::string_view, 3> kOrdinaryContexts{"OnFoot", "OnMount", "InVehicle"};
+
 constexpr uint32_t kFirstFunctionKey = 0x70;  // F1
 constexpr uint32_t kFirstNumpadDigit = 0x60;  // Numpad 0
 
@@ -99,4 +105,32 @@ std::optional<uint32_t> mapKeyCode(std::string_view key) {
     }
     const auto named = std::ranges::find(kNamedKeys, key, &std::pair<std::string_view, uint32_t>::first);
     return named == kNamedKeys.end() ? std::nullopt : std::optional(named->second);
+}
+
+bool inOrdinaryPlay(const GameControl& control) {
+    return std::ranges::any_of(kOrdinaryContexts,
+                               [&](std::string_view context) { return listHas(control.contexts, context); });
+}
+
+std::vector<const GameControl*> ordinaryActionsOnKey(uint32_t keyCode) {
+    std::vector<const GameControl*> actions;
+    for (const GameControl& control : gameControls()) {
+        const auto isTheKey = [keyCode](std::string_view key) { return mapKeyCode(key) == keyCode; };
+        if (inOrdinaryPlay(control) && std::ranges::any_of(listItems(control.keys), isTheKey)) {
+            actions.push_back(&control);
+        }
+    }
+    return actions;
+}
+
+std::string actionNames(const std::vector<const GameControl*>& actions) {
+    std::string names;
+    for (size_t i = 0; i < actions.size() && i < kActionsNamed; ++i) {
+        names += i == 0 ? "" : ", ";
+        names += actions[i]->name;
+    }
+    if (actions.size() > kActionsNamed) {
+        names += " and " + std::to_string(actions.size() - kActionsNamed) + " more";
+    }
+    return names;
 }

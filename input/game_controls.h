@@ -39,6 +39,18 @@ std::vector<std::string_view> listItems(std::string_view list);
 // "OnFoot;OnMount").
 bool listHas(std::string_view list, std::string_view item);
 
+// Whether the game acts on `control` in ordinary play: on foot, on horseback
+// or in a vehicle, where Brushwatch's menu is opened.
+bool inOrdinaryPlay(const GameControl& control);
+
+// The actions that the game fires in ordinary play for the key with the
+// Windows virtual-key code `keyCode`, in the map's order.
+std::vector<const GameControl*> ordinaryActionsOnKey(uint32_t keyCode);
+
+// `actions` named for a message: "INPUT_MAP", or the first three and how many
+// more there are.
+std::string actionNames(const std::vector<const GameControl*>& actions);
+
 // The Windows virtual-key code of a key as the map names it ("Arrow Up",
 // "Numpad 5", "["); none for a mouse input ("Mouse_Left_Click").
 std::optional<uint32_t> mapKeyCode(std::string_view key);

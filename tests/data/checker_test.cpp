@@ -464,10 +464,13 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
     const std::string file = "Brushwatch/Brushwatch.ini";
     const std::vector<Case> cases{
         {"one key on two controls", "", std::string(kBindings) + "MENU=13\n",
-         {file + ":11: error: Enter (0x0D) gives both SELECT (line 5) and MENU (line 11), and an open menu acts on "
+         {file + ":11: warning: Enter (0x0D) is also the game's key for INPUT_FRONTEND_RDOWN, INPUT_SKIP_CUTSCENE, "
+                 "INPUT_FRONTEND_ACCEPT and 2 more while you play",
+          file + ":11: error: Enter (0x0D) gives both SELECT (line 5) and MENU (line 11), and an open menu acts on "
                  "SELECT only. Give MENU a key of its own."}},
         {"one key on two controls, one with a modifier", "", std::string(kBindings) + "CTRL_MENU=0x0D\n",
-         {file + ":11: error: Ctrl+Enter (0x0D) gives both SELECT (line 5) and MENU (line 11)"}},
+         {file + ":11: warning: Enter (0x0D) is also the game's key for ",
+          file + ":11: error: Ctrl+Enter (0x0D) gives both SELECT (line 5) and MENU (line 11)"}},
         {"one key, modifiers that never meet alone", "",
          "MENU=0x78\nCTRL_SELECT=13\nALT_CANCEL=13\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n", {}},
         {"one control twice on one key", "", std::string(kBindings) + "SELECT=0x0D\n", {}},
@@ -485,6 +488,20 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
          {file + ":3: warning: %BW_UNSET_FOR_THE_CHECKER% in stateFilePath is not set on this computer, so "
                  "Brushwatch keeps it as written and saves the filters to %BW_UNSET_FOR_THE_CHECKER%"}},
         {"a set variable in the state path", "stateFilePath=%PATH%\\state.ini\n", kBindings, {}},
+        {"a decimal code copied from a table of hexadecimal codes", "",
+         "MENU=78\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
+         {file + ":4: warning: 78 is N (0x4E); F9 is 0x78: a code without 0x is decimal, so MENU is bound to N. "
+                 "Write MENU=0x78 if you meant F9, or MENU=0x4E to keep N without this warning.",
+          file + ":4: warning: N (0x4E) is also the game's key for INPUT_PUSH_TO_TALK while you play"}},
+        {"a hexadecimal code without its 0x", "", std::string(kBindings) + "UP=7B\n",
+         {file + ":11: error: \"7B\" is not a key code, so this line gives UP no key. Write UP=0x7B for F12: a "
+                 "hexadecimal code needs 0x in front."}},
+        {"the menu on the game's map key", "",
+         "MENU=0x4D\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
+         {file + ":4: warning: M (0x4D) is also the game's key for INPUT_MAP while you play, so a press of it for MENU "
+                 "acts in the game too. Bind MENU to a key that the game leaves alone, such as the shipped MENU=0x78 "
+                 "(F9)."}},
+        {"a key the game uses for a control of the open menu", "", std::string(kBindings) + "UP=0x57\n", {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
