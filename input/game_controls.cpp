@@ -113,10 +113,18 @@ bool inOrdinaryPlay(const GameControl& control) {
 }
 
 std::vector<const GameControl*> ordinaryActionsOnKey(uint32_t keyCode) {
+    // Asked at every start: the map's lists are walked in place, without a copy.
+    const auto onKey = [keyCode](std::string_view keys) {
+        while (!keys.empty()) {
+            if (mapKeyCode(takeItem(keys)) == keyCode) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<const GameControl*> actions;
     for (const GameControl& control : gameControls()) {
-        const auto isTheKey = [keyCode](std::string_view key) { return mapKeyCode(key) == keyCode; };
-        if (inOrdinaryPlay(control) && std::ranges::any_of(listItems(control.keys), isTheKey)) {
+        if (inOrdinaryPlay(control) && onKey(control.keys)) {
             actions.push_back(&control);
         }
     }
