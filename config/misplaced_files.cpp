@@ -39,8 +39,9 @@ bool isFile(const fs::path& path) {
 
 bool standsTooDeep(const fs::path& file) {
     std::error_code error;
-    const fs::path absolute = fs::absolute(file, error);
-    return !error && namedAfterBrushwatch(absolute.parent_path().parent_path());
+    const fs::path folder = fs::absolute(file, error).parent_path();
+    return !error && sameIniName(narrowPath(folder.filename()), "Brushwatch") &&
+           namedAfterBrushwatch(folder.parent_path());
 }
 
 std::optional<fs::path> settingsTooDeep(const fs::path& settingsFile) {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
-// Whether the Brushwatch folder that holds `file` stands one folder too deep:
-// the folder above it is named after Brushwatch ("Brushwatch", or
-// "Brushwatch-0.1.0" where the zip was extracted into a folder of its own,
-// a version after the name), so it is not the game folder.
+// Whether `file` stands in a Brushwatch folder one folder too deep: the
+// folder above that one is named after Brushwatch ("Brushwatch", or
+// "Brushwatch-0.1.0" where the zip was extracted into a folder of its own, a
+// version after the name), so it is not the game folder.
 bool standsTooDeep(const std::filesystem::path& file);
 
 // Where the settings are when `settingsFile` (Brushwatch/Brushwatch.ini in the

@@ -614,6 +614,8 @@ TEST(Checker, FindsAFolderOneTooDeepAndFilesSavedWithTxtAdded) {
          {{Severity::Error, 0, "this Brushwatch folder is one folder too deep, inside the folder Brushwatch-0.1.0"}}},
         {"in a game folder of any other name", {"Brushwatch test/Brushwatch/Brushwatch.ini"},
          "Brushwatch test/Brushwatch/Brushwatch.ini", {}},
+        {"settings of a folder of their own in the zip's folder", {"Brushwatch-0.1.0/mine/Brushwatch.ini"},
+         "Brushwatch-0.1.0/mine/Brushwatch.ini", {}},
         {"the settings looked for in place, one folder too deep", {"Brushwatch/Brushwatch/Brushwatch.ini"},
          "Brushwatch/Brushwatch.ini",
          {{Severity::Error, 0, "no such file, but Brushwatch's folder is one folder too deep, at "}}},
