@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <cstdint>
+
+#include "catalogue/quality_filter.h"
 #include "config/ini_file.h"
 #include "config/simple_ini.h"
 
@@ -11,6 +14,10 @@
 inline constexpr const char* kCategorySection = "CATEGORY_RARITY";
 // Filters of animal types, keyed by the animal-type hash in unsigned decimal.
 inline constexpr const char* kAnimalSection = "ANIMAL_RARITY";
+
+// The filters that a missing value, or one that is not a number, stands for.
+inline constexpr int64_t kCategoryFilterDefault = QualityFilter::kUnset;
+inline constexpr int64_t kAnimalFilterDefault = 4;  // quality 2 and above
 
 // An empty state document: narrow text, one value per key, single-line values.
 inline CSimpleIniA makeStateDocument() {
