@@ -25,7 +25,7 @@ public:
     bool acceptsQuality(int quality) const override { return qualityFilter_.accepts(quality); }
     std::vector<AnimalInfo*> getAnimalInfos() override;
     void rotateQuality() override;
-    std::unique_ptr<IMenuItem> createMenuItem() override;
+    std::unique_ptr<IMenuItem> createMenuItem(const RowOrder& order) override;
     void restoreQuality(QualityFilter filter) override;
 
     void setParent(IContainingInfo* parent) override;

@@ -24,7 +24,7 @@ public:
     bool acceptsQuality(int quality) const override;
     std::vector<AnimalInfo*> getAnimalInfos() override;
     void rotateQuality() override;
-    std::unique_ptr<IMenuItem> createMenuItem() override;
+    std::unique_ptr<IMenuItem> createMenuItem(const RowOrder& order) override;
     void restoreQuality(QualityFilter filter) override;
 
     void setParent(IContainingInfo* parent) override;

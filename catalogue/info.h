@@ -14,6 +14,7 @@
 class AnimalInfo;
 class IContainingInfo;
 class IMenuItem;
+class RowOrder;
 
 class IInfo {
 public:
@@ -30,7 +31,9 @@ public:
     virtual std::vector<AnimalInfo*> getAnimalInfos() = 0;
     // Steps the filter, pushes it down, unsets the ancestors and persists the changes.
     virtual void rotateQuality() = 0;
-    virtual std::unique_ptr<IMenuItem> createMenuItem() = 0;
+    // This node's menu row; a category's row opens its sub-menu, with every row
+    // below, each menu sorted by `order`.
+    virtual std::unique_ptr<IMenuItem> createMenuItem(const RowOrder& order) = 0;
     // Sets this node's filter alone, nothing above or below it and nothing
     // persisted: an undo puts a change back node by node.
     virtual void restoreQuality(QualityFilter filter) = 0;

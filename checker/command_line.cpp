@@ -21,8 +21,9 @@ namespace {
 constexpr const char* kUsage =
     "usage: brushwatch-check [--lang | --settings] FILE...\n"
     "       brushwatch-check --print-root-order LANGUAGE_FILE...\n"
-    "Checks Brushwatch settings files (Brushwatch.ini) and language files (Langs/*.ini)\n"
-    "the way the plug-in reads them; a settings file's langFilePath is checked too.\n"
+    "Checks Brushwatch settings files (Brushwatch.ini), language files (Langs/*.ini) and\n"
+    "state files (state.ini) the way the plug-in reads them; a settings file's\n"
+    "langFilePath is checked too.\n"
     "The kind of each file is told from its content; --lang or --settings says it for\n"
     "every file. A * or ? in a file name matches files. --print-root-order prints the\n"
     "main menu's order for each language file instead.\n"

@@ -1,5 +1,5 @@
 // brushwatch-check's command line: what a translator or player runs on a
-// settings or language file, and its exit code.
+// settings, language or state file, and its exit code.
 //
 //   brushwatch-check [--lang | --settings] FILE...
 //   brushwatch-check --print-root-order LANGUAGE_FILE...

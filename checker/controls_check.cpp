@@ -15,7 +15,8 @@
 #include "config/silent_log.h"
 #include "config/controls_config.h"
 #include "config/gamepad_config.h"
-#include "checker/key_names.h"
+#include "input/game_controls.h"
+#include "input/key_names.h"
 #include "config/nearest_name.h"
 #include "config/settings_names.h"
 
@@ -66,6 +67,12 @@ Finding keyValueFinding(const ControlsProblem& problem, int line) {
             ? fmt::format("\"{}\" is not a key code, so this line gives {} no key", problem.value, problem.key)
             : fmt::format("{} is not a key code from 1 to 255, so this line gives {} no key", problem.keyCode,
                           problem.key);
+    // A code copied from a table of hexadecimal codes without its 0x ("7B").
+    if (const std::optional<uint32_t> hex = problem.keyCode == -1 ? readAsHex(problem.value) : std::nullopt) {
+        return {Severity::Error, line, problemText,
+                fmt::format("Write {}=0x{:02X} for {}: a hexadecimal code needs 0x in front.", problem.key, *hex,
+                            keyName(*hex))};
+    }
     return {Severity::Error, line, problemText, kKeyCodeFix};
 }
 
@@ -168,9 +175,35 @@ Finding commentFinding(const ControlsProblem& problem, int line) {
             "Put the comment on a line of its own, starting with ';'."};
 }
 
+// A decimal code copied from a table of hexadecimal codes: bound, to another key than meant.
+Finding hexReadingFinding(const ControlsProblem& problem, int line) {
+    const uint32_t meant = hexKeyMeant(problem.value).value_or(0);
+    const auto keyCode = static_cast<uint32_t>(problem.keyCode);
+    return {Severity::Warning, line,
+            fmt::format("{}: a code without 0x is decimal, so {} is bound to {}",
+                        hexReadingText(problem.keyCode, meant), problem.key, keyName(keyCode)),
+            fmt::format("Write {}=0x{:02X} if you meant {}, or {}=0x{:02X} to keep {} without this warning.",
+                        problem.key, meant, keyName(meant), problem.key, keyCode, keyName(keyCode))};
+}
+
+// A key that the game acts on in play, for a control that acts then too.
+Finding gameKeyFinding(const ControlsProblem& problem, int line) {
+    const auto keyCode = static_cast<uint32_t>(problem.keyCode);
+    const std::optional<Control> control = controlNamed(problem.key);
+    return {Severity::Warning, line,
+            fmt::format("{} is also the game's key for {} while you play, so a press of it for {} acts in the game "
+                        "too",
+                        describeKey(keyCode), actionNames(ordinaryActionsOnKey(keyCode)), problem.key),
+            fmt::format("Bind {} to a key that the game leaves alone{}.", problem.key,
+                        control ? fmt::format(", such as the shipped {}", useOf(*control, false).key) : "")};
+}
+
 void checkProblems(const ControlsReading& reading, EntryLines& lines, ControlsFindings& found) {
-    // A line read without its comment is a binding too, whose line the shared-keys check takes.
+    // A line bound despite its problem is a binding too, whose line the
+    // shared-keys check takes; each such kind finds its lines on its own.
     EntryLines commentLines = lines;
+    EntryLines hexLines = lines;
+    EntryLines gameKeyLines = lines;
     for (const ControlsProblem& problem : reading.problems) {
         if (problem.kind == ControlsProblem::Kind::UnknownControl) {
             found.findings.push_back(unknownControlFinding(problem, lines.first(problem.key)));
@@ -178,6 +211,14 @@ void checkProblems(const ControlsReading& reading, EntryLines& lines, ControlsFi
         }
         if (problem.kind == ControlsProblem::Kind::CommentAfterKeyCode) {
             found.findings.push_back(commentFinding(problem, commentLines.take(problem.key, problem.value)));
+            continue;
+        }
+        if (problem.kind == ControlsProblem::Kind::DecimalReadsAsHex) {
+            found.findings.push_back(hexReadingFinding(problem, hexLines.take(problem.key, problem.value)));
+            continue;
+        }
+        if (problem.kind == ControlsProblem::Kind::KeyOfTheGame) {
+            found.findings.push_back(gameKeyFinding(problem, gameKeyLines.take(problem.key, problem.value)));
             continue;
         }
         const int line = lines.take(problem.key, problem.value);

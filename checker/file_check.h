@@ -12,7 +12,7 @@
 #include "checker/finding.h"
 #include "config/ini_scan.h"
 
-enum class FileKind { Settings, Language };
+enum class FileKind { Settings, Language, State };
 
 struct FileCheck {
     std::optional<FileKind> kind;   // none when neither content nor name tells, and none was forced
@@ -23,10 +23,11 @@ struct FileCheck {
 };
 
 // The kind `scan` shows: a [LANG] section makes a language file, a [CONTROLS]
-// section a settings file; without either, a LOCALE key in [GENERAL] makes a
+// section a settings file; without either, a [CATEGORY_RARITY] or
+// [ANIMAL_RARITY] section makes a state file, a LOCALE key in [GENERAL] a
 // language file and a logLevel key a settings file. When the content says
-// neither or both, a file named Brushwatch.ini is the settings and a file in
-// a Langs folder a language file.
+// neither or both, a file named Brushwatch.ini is the settings, a file in a
+// Langs folder a language file and a file named state.ini a state file.
 std::optional<FileKind> detectKind(const std::filesystem::path& path, const IniScan& scan);
 
 // Checks the file at `path` as `forced`, or as the kind it shows.

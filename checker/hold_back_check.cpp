@@ -1,7 +1,6 @@
 #include "checker/hold_back_check.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,14 +16,6 @@
 namespace {
 
 constexpr std::string_view kKeep = "KEEP";
-// The contexts of ordinary play, in which the menu is opened.
-constexpr std::array<std::string_view, 3> kOrdinaryContexts{"OnFoot", "OnMount", "InVehicle"};
-
-bool inOrdinaryPlay(const GameControl& control) {
-    return std::ranges::any_of(kOrdinaryContexts, [&](std::string_view context) {
-        return listHas(control.contexts, context);
-    });
-}
 
 // A button or key of the menu, and the action or control that the menu reads from it.
 struct MenuInput {

@@ -32,7 +32,7 @@ void checkLocale(const CSimpleIniA& document, const IniScan& scan, std::vector<F
     const char* locale = document.GetValue(kGeneral, kLocale, nullptr);
     if (locale == nullptr) {
         findings.push_back({Severity::Error, sectionLine(scan, kGeneral),
-                            "no LOCALE under [GENERAL], so the main menu is sorted by the rules of English (en)",
+                            "no LOCALE under [GENERAL], so the menus are sorted by the rules of English (en)",
                             "Add a line LOCALE=<ICU locale name> under [GENERAL], such as LOCALE=fr."});
     } else if (const std::optional<bool> known = icuCollatesFor(locale); !known) {
         findings.push_back({Severity::Note, keptLine(scan, kGeneral, kLocale),
@@ -40,7 +40,7 @@ void checkLocale(const CSimpleIniA& document, const IniScan& scan, std::vector<F
                             "Windows 10 1903 and later have it; the plug-in sorts by byte order without it."});
     } else if (!*known) {
         findings.push_back({Severity::Error, keptLine(scan, kGeneral, kLocale),
-                            fmt::format("ICU has no sorting rules for LOCALE \"{}\" and would sort the main menu by "
+                            fmt::format("ICU has no sorting rules for LOCALE \"{}\" and would sort the menus by "
                                         "its generic order",
                                         locale),
                             "Use an ICU locale name such as en, fr, de, pt_BR or zh."});

@@ -1,6 +1,7 @@
 #include "config/controls_config.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 #include "config/ini_lines.h"
 #include "config/settings_sections.h"
 #include "config/trailing_comment.h"
+#include "input/game_controls.h"
+#include "input/key_names.h"
 #include "log/log_text.h"
 
 namespace {
@@ -18,6 +21,11 @@ constexpr int64_t kLowestKeyCode = 1;
 constexpr int64_t kHighestKeyCode = 255;
 // What a value that is not a number reads as, and is reported as.
 constexpr int64_t kNotAKeyCode = -1;
+// The controls whose keys reach the game as well, since nothing holds the
+// keyboard back for them: MENU and BLIPS act while the menu is closed, and
+// UNDO's key goes through to the game when no controller holds its input
+// back. Bound to a key the game uses in play, a press does both.
+constexpr std::array kControlsWhileMenuClosed{Control::MENU, Control::UNDO, Control::BLIPS};
 
 // A key name taken apart: the modifiers its prefixes ask for and the control name left over.
 struct KeyName {
@@ -95,8 +103,12 @@ std::vector<std::string_view> spellings(const std::vector<IniLine>& lines) {
     return found;
 }
 
+bool boundDespiteProblem(ControlsProblem::Kind kind) {
+    return kind != ControlsProblem::Kind::UnknownControl && kind != ControlsProblem::Kind::InvalidKeyValue;
+}
+
 void report(ControlsReading& reading, ControlsProblem problem) {
-    if (problem.kind == ControlsProblem::Kind::CommentAfterKeyCode) {
+    if (boundDespiteProblem(problem.kind)) {
         spdlog::warn("{}", messageOf(problem));
     } else {
         spdlog::error("{}", messageOf(problem));
@@ -104,9 +116,26 @@ void report(ControlsReading& reading, ControlsProblem problem) {
     reading.problems.push_back(std::move(problem));
 }
 
+// The warnings for a binding that works but most likely not as meant.
+void reportDoubtfulBinding(ControlsReading& reading, Control control, std::string_view name, const IniLine& line,
+                           int64_t keyCode) {
+    if (hexKeyMeant(line.value)) {
+        report(reading, {ControlsProblem::Kind::DecimalReadsAsHex, std::string(name), line.value, keyCode});
+    }
+    if (std::ranges::find(kControlsWhileMenuClosed, control) != kControlsWhileMenuClosed.end() &&
+        !ordinaryActionsOnKey(static_cast<uint32_t>(keyCode)).empty()) {
+        report(reading, {ControlsProblem::Kind::KeyOfTheGame, std::string(name), line.value, keyCode});
+    }
+}
+
 }  // namespace
 
 std::optional<Control> controlNamed(std::string_view key) { return fromName<Control>(splitPrefixes(key).control); }
+
+std::string hexReadingText(int64_t keyCode, uint32_t meant) {
+    return fmt::format("{} is {}; {} is 0x{:02X}", keyCode, describeKey(static_cast<uint32_t>(keyCode)), keyName(meant),
+                       meant);
+}
 
 std::string messageOf(const ControlsProblem& problem) {
     switch (problem.kind) {
@@ -117,6 +146,17 @@ std::string messageOf(const ControlsProblem& problem) {
             return fmt::format("Invalid Key value in ini for key \"{}\": {}", cutForLog(problem.key), problem.keyCode);
         case ControlsProblem::Kind::CommentAfterKeyCode:
             return commentMessage(kControls, problem.key, problem.value);
+        case ControlsProblem::Kind::DecimalReadsAsHex: {
+            const uint32_t meant = hexKeyMeant(problem.value).value_or(0);
+            return fmt::format("Key code {} of key \"{}\" in the {} section: {}. Write {}=0x{:02X} if {} was meant",
+                               cutForLog(problem.value), cutForLog(problem.key), kControls,
+                               hexReadingText(problem.keyCode, meant), cutForLog(problem.key), meant, keyName(meant));
+        }
+        case ControlsProblem::Kind::KeyOfTheGame:
+            return fmt::format("Key {} of key \"{}\" in the {} section is also the game's key for {} while you play, "
+                               "so a press of it acts in the game too",
+                               describeKey(static_cast<uint32_t>(problem.keyCode)), cutForLog(problem.key), kControls,
+                               actionNames(ordinaryActionsOnKey(static_cast<uint32_t>(problem.keyCode))));
     }
     return {};
 }
@@ -153,6 +193,7 @@ ControlsReading readControls(const CSimpleIniA& settings) {
                 if (keyCode != asWritten) {
                     report(reading, {ControlsProblem::Kind::CommentAfterKeyCode, std::string(name), line.value, keyCode});
                 }
+                reportDoubtfulBinding(reading, *control, name, line, keyCode);
                 reading.bindings.push_back(
                     {*control, static_cast<int32_t>(keyCode), parsed.ctrl, parsed.alt, parsed.shift});
                 reading.lines.push_back({std::string(name), line.value});

@@ -24,10 +24,12 @@ struct ControlsProblem {
         UnknownControl,   // the key, its prefixes taken off, names no control
         InvalidKeyValue,  // the value is no key code from 1 to 255
         CommentAfterKeyCode,  // a key code with a comment after it: bound, with a warning
+        DecimalReadsAsHex,    // a decimal code that a table lists for another key in hexadecimal: bound, with a warning
+        KeyOfTheGame,         // a key the game acts on in play, for a control that acts then too: bound, with a warning
     };
     Kind kind;
     std::string key;    // as the lines it stands for spell it
-    std::string value;  // InvalidKeyValue, CommentAfterKeyCode: the value as written
+    std::string value;  // all but UnknownControl: the value as written
     int64_t keyCode;    // the number read from the value, -1 when it is none
 
     friend bool operator==(const ControlsProblem&, const ControlsProblem&) = default;
@@ -52,6 +54,10 @@ std::optional<Control> controlNamed(std::string_view key);
 // The text the loader logs for `problem`.
 std::string messageOf(const ControlsProblem& problem);
 
+// What a DecimalReadsAsHex binding gives and what was meant, as the log and
+// the checker say it: "78 is N (0x4E); F9 is 0x78".
+std::string hexReadingText(int64_t keyCode, uint32_t meant);
+
 // Thrown when the CONTROLS section is missing or its values cannot be read:
 // the plug-in cannot start without bindings.
 class ControlsUnreadable : public std::runtime_error {
@@ -69,8 +75,8 @@ private:
 // name in the order they first occur, each a name of its own, so that only the
 // lines spelt exactly as a control bind; each spelling's values in file order.
 // A key code with a comment after it ("0x78 ; F9") binds that code. Logs each
-// problem as it meets it (a comment as a warning); logs and throws ControlsUnreadable when the
-// section is missing or unreadable.
+// problem as it meets it (a binding made all the same as a warning); logs and
+// throws ControlsUnreadable when the section is missing or unreadable.
 ControlsReading readControls(const CSimpleIniA& settings);
 
 // The bindings of the settings document `options` keeps, as readControls reads them.

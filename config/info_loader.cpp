@@ -21,8 +21,6 @@
 namespace {
 
 constexpr const char* kLanguageSection = "LANG";
-constexpr int64_t kCategoryDefault = QualityFilter::kUnset;
-constexpr int64_t kAnimalDefault = 4;  // quality 2 and above
 
 // What one load call reads from and fills.
 struct LoadContext {
@@ -62,7 +60,7 @@ template <class E>
 std::unique_ptr<CategoryInfo> makeCategory(LoadContext& context, E member) {
     const char* name = nameOf<E>(toValue(member));
     auto info = std::make_unique<CategoryInfo>(name, displayName(context, name),
-                                               savedFilter(context, kCategorySection, name, kCategoryDefault),
+                                               savedFilter(context, kCategorySection, name, kCategoryFilterDefault),
                                                context.persister);
     context.allInfos.push_back(info.get());
     return info;
@@ -72,7 +70,7 @@ std::unique_ptr<AnimalInfo> makeAnimal(LoadContext& context, AnimalType type) {
     const char* name = nameOf<AnimalType>(toValue(type));
     const std::string key = std::to_string(toValue(type));
     auto info = std::make_unique<AnimalInfo>(type, displayName(context, name),
-                                             savedFilter(context, kAnimalSection, key.c_str(), kAnimalDefault),
+                                             savedFilter(context, kAnimalSection, key.c_str(), kAnimalFilterDefault),
                                              context.persister);
     context.allInfos.push_back(info.get());
     return info;

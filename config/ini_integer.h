@@ -6,8 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // The number in `text`: decimal, or hexadecimal after "0x"/"0X", a leading sign
-// allowed. `fallback` when `text` is null, empty, 64 characters or longer, only
+// allowed. None when `text` is null, empty, 64 characters or longer, only
 // "0x", has anything left over after the number, or lies outside 64 bits.
+std::optional<int64_t> readIniInteger(const char* text);
+
+// The number in `text` as readIniInteger reads it, `fallback` when there is none.
 int64_t parseIniInteger(const char* text, int64_t fallback);

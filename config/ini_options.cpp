@@ -10,6 +10,7 @@
 #include "config/ini_scan.h"
 #include "config/language_file.h"
 #include "config/log_level.h"
+#include "config/misplaced_files.h"
 #include "config/settings_file.h"
 #include "config/settings_names.h"
 #include "config/settings_sections.h"
@@ -45,6 +46,26 @@ std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {
     return *configured;
 }
 
+// After a start that found no settings: where they most likely are, on a line of its own.
+void logWhereTheSettingsAre(const std::filesystem::path& settingsPath) {
+    if (const auto twin = textFileTwin(settingsPath)) {
+        spdlog::error("Found {} instead: Notepad added \".txt\" to the settings file's name. {}", pathForLog(*twin),
+                      renameFix(*twin));
+    } else if (const auto tooDeep = settingsTooDeep(settingsPath)) {
+        spdlog::error("Found Brushwatch's folder one folder too deep, at {}. {}", pathForLog(tooDeep->parent_path()),
+                      moveUpFix());
+    }
+}
+
+// A copy of the settings saved with ".txt" added holds edits the player expects to count.
+void warnAboutTextTwin(const std::filesystem::path& settingsPath) {
+    if (const auto twin = textFileTwin(settingsPath)) {
+        spdlog::warn("{} beside the settings is not read: Notepad added \".txt\" to its name. If your changes are in "
+                     "it, delete {} first. {}",
+                     pathForLog(*twin), pathForLog(settingsPath), renameFix(*twin));
+    }
+}
+
 std::filesystem::path chooseStateFile(const CSimpleIniA& settings) {
     std::filesystem::path stateFile = configuredStateFile(settings);
     spdlog::debug("State file configured: {}", pathForLog(stateFile));
@@ -78,9 +99,13 @@ IniOptions::IniOptions(const std::filesystem::path& settingsPath, LogPlace log)
             spdlog::error("Settings file {} cannot be read: {}", pathForLog(settingsPath), settings.reason);
         }
         spdlog::critical("{}", message);
+        if (settings.status == IniFileStatus::Missing) {
+            logWhereTheSettingsAre(settingsPath);
+        }
         throw std::runtime_error(message);
     }
     applyLogLevel(settings_, settingsPath);
+    warnAboutTextTwin(settingsPath);
     unknownNames_ = ::unknownSettingsNames(scanIni(settingsText));
     for (const UnknownSettingsName& unknown : unknownNames_) {
         spdlog::warn("{}", messageOf(unknown, settingsPath));

@@ -6,10 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 
+// The game numbers its languages from 0 to this.
+inline constexpr int32_t kLastGameLanguage = 12;
+
 // The language code for a game language ("en" for any the table lacks).
 const char* languageCode(int32_t gameLanguage);
 
-// Asks the game for its language and answers Brushwatch/Langs/<code>.ini, or the
-// English file of that directory when there is no file for the code. Throws
-// std::filesystem::filesystem_error when the existence test itself fails.
+// Asks the game for its language and answers Brushwatch/Langs/<code>.ini; when
+// there is no file for the code, the file of a related language (Simplified
+// Chinese for Traditional) where there is one, else the English file of that
+// directory. Throws std::filesystem::filesystem_error when an existence test
+// itself fails.
 std::filesystem::path detectLanguageFile();

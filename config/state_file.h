@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 
+#include "catalogue/quality_filter.h"
 #include "config/ini_file.h"
 #include "config/simple_ini.h"
 
@@ -12,6 +14,10 @@
 inline constexpr const char* kCategorySection = "CATEGORY_RARITY";
 // Filters of animal types, keyed by the animal-type hash in unsigned decimal.
 inline constexpr const char* kAnimalSection = "ANIMAL_RARITY";
+
+// The filters that a missing value, or one that is not a number, stands for.
+inline constexpr int64_t kCategoryFilterDefault = QualityFilter::kUnset;
+inline constexpr int64_t kAnimalFilterDefault = 4;  // quality 2 and above
 
 // The most characters the writer adds to the state file's path for a file of
 // its own: ".<process id>-<number>.tmp", at most 10 and 15 digits.

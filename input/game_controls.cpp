@@ -34,6 +34,9 @@ constexpr std::array<std::pair<std::string_view, uint32_t>, 23> kNamedKeys{{
     {"-", 0xBD},           {"[", 0xDB},          {"]", 0xDD},
 }};
 
+// How many actions actionNames names.
+constexpr size_t kActionsNamed = 3;
+
 constexpr uint32_t kFirstFunctionKey = 0x70;  // F1
 constexpr uint32_t kFirstNumpadDigit = 0x60;  // Numpad 0
 
@@ -99,4 +102,40 @@ std::optional<uint32_t> mapKeyCode(std::string_view key) {
     }
     const auto named = std::ranges::find(kNamedKeys, key, &std::pair<std::string_view, uint32_t>::first);
     return named == kNamedKeys.end() ? std::nullopt : std::optional(named->second);
+}
+
+bool inOrdinaryPlay(const GameControl& control) {
+    return std::ranges::any_of(kOrdinaryContexts,
+                               [&](std::string_view context) { return listHas(control.contexts, context); });
+}
+
+std::vector<const GameControl*> ordinaryActionsOnKey(uint32_t keyCode) {
+    // Asked at every start: the map's lists are walked in place, without a copy.
+    const auto onKey = [keyCode](std::string_view keys) {
+        while (!keys.empty()) {
+            if (mapKeyCode(takeItem(keys)) == keyCode) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<const GameControl*> actions;
+    for (const GameControl& control : gameControls()) {
+        if (inOrdinaryPlay(control) && onKey(control.keys)) {
+            actions.push_back(&control);
+        }
+    }
+    return actions;
+}
+
+std::string actionNames(const std::vector<const GameControl*>& actions) {
+    std::string names;
+    for (size_t i = 0; i < actions.size() && i < kActionsNamed; ++i) {
+        names += i == 0 ? "" : ", ";
+        names += actions[i]->name;
+    }
+    if (actions.size() > kActionsNamed) {
+        names += " and " + std::to_string(actions.size() - kActionsNamed) + " more";
+    }
+    return names;
 }

@@ -7,6 +7,7 @@
 // buttons.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -38,6 +39,21 @@ std::vector<std::string_view> listItems(std::string_view list);
 // Whether `item` is one of the ';'-joined items of `list` ("OnMount" in
 // "OnFoot;OnMount").
 bool listHas(std::string_view list, std::string_view item);
+
+// The input contexts of ordinary play: on foot, on horseback and in a
+// vehicle, where Brushwatch's menu is opened and its controller read.
+inline constexpr std::array<std::string_view, 3> kOrdinaryContexts{"OnFoot", "OnMount", "InVehicle"};
+
+// Whether the game acts on `control` in ordinary play, in one of its contexts.
+bool inOrdinaryPlay(const GameControl& control);
+
+// The actions that the game fires in ordinary play for the key with the
+// Windows virtual-key code `keyCode`, in the map's order.
+std::vector<const GameControl*> ordinaryActionsOnKey(uint32_t keyCode);
+
+// `actions` named for a message: "INPUT_MAP", or the first three and how many
+// more there are.
+std::string actionNames(const std::vector<const GameControl*>& actions);
 
 // The Windows virtual-key code of a key as the map names it ("Arrow Up",
 // "Numpad 5", "["); none for a mouse input ("Mouse_Left_Click").

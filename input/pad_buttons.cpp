@@ -31,9 +31,6 @@ constexpr std::array<PadButton, 20> kButtons{{
     {"BACK", "Select", "TOUCHPAD"},
 }};
 
-// The contexts of ordinary play, in which the plug-in reads the controller.
-constexpr std::array<std::string_view, 3> kOrdinaryContexts{"OnFoot", "OnMount", "InVehicle"};
-
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameName(std::string_view a, std::string_view b) {

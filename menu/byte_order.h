@@ -1,5 +1,5 @@
-// The plain order of sub-menu rows: texts compared byte by byte as unsigned
-// values, a prefix before the longer text.
+// The plain order of texts where no collator can be made: compared byte by
+// byte as unsigned values, a prefix before the longer text.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,5 @@
 // Locale-aware ordering of texts, as a reader of the game's language expects:
-// the root menu's rows are sorted with it while the menu tree is built.
+// every menu's rows are sorted with it while the menu tree is built.
 #pragma once
 
 #include <memory>

@@ -10,8 +10,8 @@ class AnimalInfosByType;
 class CategoryMenu;
 class IInfo;
 
-// The root menu titled "BRUSHWATCH" with one row per info of `infos`, sorted
-// by the collation of `locale`, and every sub-menu below. Enters each animal
+// The root menu titled "BRUSHWATCH" with one row per info of `infos`, and
+// every sub-menu below, each sorted by the collation of `locale`. Enters each animal
 // info into `animalInfosByType` under its animal-type hash; the first of a repeated
 // type stays.
 std::unique_ptr<CategoryMenu> buildMenuTree(const std::vector<std::unique_ptr<IInfo>>& infos, const char* locale,

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/animal_type.h"
+#include "config/language_file.h"
 #include "input/control.h"
 #include "input/game_controls.h"
 #include "input/virtual_keys.h"
@@ -19,10 +20,6 @@ namespace sim {
 namespace {
 
 using nlohmann::json;
-
-// The language codes of the game's language numbers, in number order.
-constexpr std::array<std::string_view, 13> kLanguageCodes{"en", "fr", "de", "it", "es", "pt", "pl",
-                                                          "ru", "ko", "cn", "ja", "es", "cn"};
 
 constexpr int kMaxFrames = 10'000'000;
 constexpr int kMaxKeyDelay = 60;
@@ -195,9 +192,10 @@ private:
             return integer(value, place, INT32_MIN, INT32_MAX);
         }
         const std::string code = text(value, place);
-        for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
-            if (kLanguageCodes[i] == code) {
-                return static_cast<int32_t>(i);
+        // The first game language whose file the code names.
+        for (int32_t language = 0; language <= kLastGameLanguage; ++language) {
+            if (code == languageCode(language)) {
+                return language;
             }
         }
         fail(place, fmt::format("unknown language \"{}\" (expected a code such as en, fr, de, or the game's number)",

@@ -62,6 +62,12 @@ check_contents() {
         Brushwatch/README.txt Brushwatch/CHANGELOG.txt; do
         [ -f "$file" ] || fail "the zip has no $file"
     done
+    # Every language file that ships, Traditional Chinese's zh-Hant.ini among them.
+    local shipped
+    for shipped in "$here"/../data/Brushwatch/Langs/*.ini; do
+        [ -f "Brushwatch/Langs/${shipped##*/}" ] || fail "the zip has no Brushwatch/Langs/${shipped##*/}"
+    done
+    [ -f Brushwatch/Langs/zh-Hant.ini ] || fail "the zip has no Traditional Chinese language file"
     [ -e Brushwatch/state.ini ] && fail "the zip holds a state file"
     [ -e README.txt ] && fail "the zip puts a README.txt into the game folder, where other mods put theirs"
     while IFS= read -r -d '' file; do
@@ -97,13 +103,30 @@ check_contents() {
     echo "The release zip is complete, in CR LF, with its versions, and its checker works under Wine."
 }
 
-# One edit of a mistake, in the game folder $1: in `file`, the first `replace`
-# becomes `with` (in both, \n a line end of the file's own), then the file is saved as
-# `save_as`. Sets edit_line to the line where `with` starts.
+# One edit of a mistake, in the game folder $1: with `to` set, `file` (a file
+# or folder) is moved there, or copied when `copy` is set; otherwise in `file`
+# the first `replace` becomes `with` (in both, \n a line end of the file's
+# own), or without a `replace` the file's whole text is `with` (CR LF line
+# ends), then the file is saved as `save_as`. Sets edit_line to the line where
+# `with` starts.
 make_edit() {
     local path="$1/$file" text line_end=$'\n'
-    text=$(cat "$path"; printf x)
-    text=${text%x}
+    if [ -n "$to" ]; then
+        mkdir -p "$1/moved aside"
+        if [ -n "$copy" ]; then cp -r "$path" "$1/moved aside/it"; else mv "$path" "$1/moved aside/it"; fi
+        mkdir -p "$(dirname "$1/$to")"
+        mv "$1/moved aside/it" "$1/$to"
+        rmdir "$1/moved aside"
+        edit_line=0
+        return
+    fi
+    if [ -z "$replace" ] && [ -n "$with" ]; then
+        text=${with//\\n/$'\r\n'}
+        edit_line=1
+    else
+        text=$(cat "$path"; printf x)
+        text=${text%x}
+    fi
     [[ $text == *$'\r\n'* ]] && line_end=$'\r\n'
     if [ -n "$replace" ]; then
         replace=${replace//\\n/$line_end}
@@ -129,12 +152,14 @@ run_mistake() {
     edit_line=0
     local i
     for i in "${!files[@]}"; do
-        file=${files[$i]} replace=${replaces[$i]} with=${withs[$i]} save_as=${saves[$i]}
+        file=${files[$i]//\{version\}/$version} replace=${replaces[$i]} with=${withs[$i]} save_as=${saves[$i]}
+        to=${tos[$i]//\{version\}/$version} copy=${copies[$i]}
         make_edit "$folder"
     done
     [ "$expected" = none ] && return
     local args
     read -r -a args <<< "${check_args:-${files[-1]}}"
+    args=("${args[@]//\{version\}/$version}")
     expected=${expected//\{line\}/$edit_line}
     expected=${expected//\{version\}/$version}
     (cd "$folder" && check "${args[@]}") > "$work/printed.txt" 2>&1 || true
@@ -161,8 +186,13 @@ check_mistakes() {
         field=${line%%: *}
         value=${line#*: }
         case "$field" in
-            mistake) name=$value files=() replaces=() withs=() saves=() check_args="" expected="" ;;
-            file) files+=("$value") replaces+=("") withs+=("") saves+=("") ;;
+            mistake) name=$value files=() replaces=() withs=() saves=() tos=() copies=() check_args="" expected="" ;;
+            file) files+=("$value") replaces+=("") withs+=("") saves+=("") tos+=("") copies+=("") ;;
+            move | copy)
+                files+=("$value") replaces+=("") withs+=("") saves+=("") tos+=("")
+                if [ "$field" = copy ]; then copies+=(yes); else copies+=(""); fi
+                ;;
+            to) tos[-1]=$value ;;
             replace) replaces[-1]=$value ;;
             with) withs[-1]=$value ;;
             "save as") saves[-1]=$value ;;

@@ -109,6 +109,37 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
          level::trace,
          {{level::warn, withNativeSeparators("No translation file found for language code \"de\". Fallback to "
                                              "english translation with file Brushwatch/Langs/en.ini")}}},
+        {"game language 9 is Traditional Chinese, with a file of its own",
+         "logLevel = trace\r\n",
+         9,
+         {"en", "cn", "zh-Hant"},
+         "Brushwatch/Langs/zh-Hant.ini",
+         "Brushwatch/state.ini",
+         "zh-Hant",
+         level::trace,
+         {{level::info, "Detected language \"zh-Hant\""}}},
+        {"Traditional Chinese without its file falls back to Simplified",
+         "logLevel = trace\r\n",
+         9,
+         {"en", "cn"},
+         "Brushwatch/Langs/cn.ini",
+         "Brushwatch/state.ini",
+         "cn",
+         level::trace,
+         {{level::warn, withNativeSeparators("No translation file found for language code \"zh-Hant\". Fallback to "
+                                             "Simplified Chinese translation with file Brushwatch/Langs/cn.ini")}}},
+        {"Traditional Chinese without either Chinese file falls back to English",
+         "logLevel = trace\r\n",
+         9,
+         {"en"},
+         "Brushwatch/Langs/en.ini",
+         "Brushwatch/state.ini",
+         "en",
+         level::trace,
+         {{level::warn, withNativeSeparators("No translation file found for language code \"zh-Hant\". Fallback to "
+                                             "Simplified Chinese translation with file Brushwatch/Langs/cn.ini")},
+          {level::warn, withNativeSeparators("No translation file found for language code \"cn\". Fallback to "
+                                             "english translation with file Brushwatch/Langs/en.ini")}}},
         {"a configured language file is taken unchecked",
          "logLevel = trace\r\nlangFilePath = Langs/none.ini\r\n",
          0,
@@ -195,15 +226,32 @@ TEST_F(SettingsFile, ChoosesLevelLanguageStateFileAndLocale) {
 }
 
 TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
+    const std::string moveUp =
+        "Move it up one folder, into the game folder (where the game's .exe is), so that the settings are "
+        "Brushwatch/Brushwatch.ini there.";
     struct Case {
         const char* name;
-        bool directory;      // a directory where the file should be
-        const char* reason;  // the error line before the critical one, when there is something to read
+        bool directory;         // a directory where the file should be
+        const char* elsewhere;  // where the settings are instead, or null
+        const char* reason;     // the error line before the critical one, when there is something to read
+        std::string hint;       // the error line after it, where the settings most likely are; empty for none
     };
     const Case cases[]{
-        {"missing", false, nullptr},
-        {"a directory in its place", true,
-         "Settings file Brushwatch/Brushwatch.ini cannot be read: it is not a regular file"},
+        {"missing", false, nullptr, nullptr, {}},
+        {"a directory in its place", true, nullptr,
+         "Settings file Brushwatch/Brushwatch.ini cannot be read: it is not a regular file", {}},
+        {"saved by Notepad with .txt added", false, "Brushwatch/Brushwatch.ini.txt", nullptr,
+         // As the start was given the settings' path, as the line before it names them.
+         "Found Brushwatch/Brushwatch.ini.txt instead: Notepad added \".txt\" to the settings file's name. Rename "
+         "Brushwatch.ini.txt to Brushwatch.ini (Windows Explorer shows the \".txt\" once View > File name "
+         "extensions is ticked)."},
+        {"one folder too deep, in another Brushwatch folder", false, "Brushwatch/Brushwatch/Brushwatch.ini", nullptr,
+         withNativeSeparators("Found Brushwatch's folder one folder too deep, at Brushwatch/Brushwatch. ") + moveUp},
+        {"one folder too deep, in the folder the zip was extracted into", false,
+         "Brushwatch-0.1.0/Brushwatch/Brushwatch.ini", nullptr,
+         withNativeSeparators("Found Brushwatch's folder one folder too deep, at Brushwatch-0.1.0/Brushwatch. ") +
+             moveUp},
+        {"in a folder that is no copy of Brushwatch's", false, "Mods/Brushwatch/Brushwatch.ini", nullptr, {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -212,14 +260,37 @@ TEST_F(SettingsFile, SettingsFileThatCannotBeLoadedFailsConstruction) {
         if (row.directory) {
             std::filesystem::create_directories(kSettingsFile);
         }
+        if (row.elsewhere != nullptr) {
+            rowFolder.write(row.elsewhere, "[CONTROLS]\r\nMENU = 0x78\r\n");
+        }
         EXPECT_THAT([] { IniOptions options(kSettingsFile); },
                     ThrowsMessage<std::runtime_error>(StrEq("Failed to load the ini file: Brushwatch/Brushwatch.ini")));
         std::vector<LogLine> expected{{level::critical, "Failed to load the ini file: Brushwatch/Brushwatch.ini"}};
         if (row.reason != nullptr) {
             expected.insert(expected.begin(), {level::err, row.reason});
         }
+        if (!row.hint.empty()) {
+            expected.push_back({level::err, row.hint});
+        }
         EXPECT_EQ(log.lines(), expected);
     }
+}
+
+// Notepad's "Save as" adds ".txt" unless told otherwise: the edits in such a
+// copy would be lost on the player without a word.
+TEST_F(SettingsFile, ACopyOfTheSettingsWithTxtAddedIsNamedInTheLog) {
+    folder.write(kSettingsFile, "[GENERAL]\r\nlogLevel = info\r\n[CONTROLS]\r\nMENU = 0x78\r\n");
+    folder.write("Brushwatch/Brushwatch.ini.txt", "[GENERAL]\r\nlogLevel = debug\r\n[CONTROLS]\r\nMENU = 0x79\r\n");
+
+    const IniOptions options(kSettingsFile);
+
+    const std::vector<LogLine> lines = log.lines();
+    const LogLine expected{
+        level::warn,
+        "Brushwatch/Brushwatch.ini.txt beside the settings is not read: Notepad added \".txt\" to its name. If your "
+        "changes are in it, delete Brushwatch/Brushwatch.ini first. Rename Brushwatch.ini.txt to Brushwatch.ini "
+        "(Windows Explorer shows the \".txt\" once View > File name extensions is ticked)."};
+    EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
 }
 
 // A misspelt section or GENERAL key is ignored with all it holds; the log

@@ -54,6 +54,13 @@ std::string comment(const char* key, const char* value, const char* read) {
            read + "\" and ignores the rest of \"" + value + "\". Put comments on a line of their own";
 }
 
+ControlsProblem readAsDecimal(const char* key, const char* value, int64_t keyCode) {
+    return {ControlsProblem::Kind::DecimalReadsAsHex, key, value, keyCode};
+}
+ControlsProblem gameKey(const char* key, const char* value, int64_t keyCode) {
+    return {ControlsProblem::Kind::KeyOfTheGame, key, value, keyCode};
+}
+
 struct ControlsCase {
     const char* name;
     const char* section;  // the CONTROLS section's entries
@@ -137,6 +144,21 @@ TEST(ControlsConfig, SectionEntriesBecomeBindingsWithTheirMessages) {
           {err, invalidValue("LEFT", -1)}},
          {invalid("LEFT", "0x78;F9", -1), invalid("LEFT", "; F9", -1), invalid("LEFT", "0 ; none", -1),
           invalid("LEFT", "F9 ; F9", -1)}},
+        {"a decimal code that tables list in hexadecimal for F1 to F12 or a keypad digit is bound, with a warning",
+         "SELECT = 78\nUP = 65\nDOWN = 80\nLEFT = 0x78\n",
+         {bind(Control::DOWN, 80), bind(Control::LEFT, 0x78), bind(Control::SELECT, 78), bind(Control::UP, 65)},
+         {{warn, "Key code 78 of key \"SELECT\" in the CONTROLS section: 78 is N (0x4E); F9 is 0x78. Write "
+                 "SELECT=0x78 if F9 was meant"},
+          {warn, "Key code 65 of key \"UP\" in the CONTROLS section: 65 is A (0x41); Numpad 5 is 0x65. Write "
+                 "UP=0x65 if Numpad 5 was meant"}},
+         {readAsDecimal("SELECT", "78", 78), readAsDecimal("UP", "65", 65)}},
+        {"MENU on a key the game acts on in play is bound, with a warning; the menu's other controls act only in it",
+         "MENU = 0x4D\nCTRL_MENU = 0x78\nUP = 0x4D\n",
+         {bind(Control::MENU, 0x78, true), bind(Control::MENU, 0x4D), bind(Control::UP, 0x4D)},
+         {{trace, "Control prefix in CTRL_MENU"},
+          {warn, "Key M (0x4D) of key \"MENU\" in the CONTROLS section is also the game's key for INPUT_MAP while "
+                 "you play, so a press of it acts in the game too"}},
+         {gameKey("MENU", "0x4D", 0x4D)}},
         {"range ends are keys", "RIGHT = 1\nRIGHT = 0xFF\n", {bind(Control::RIGHT, 1), bind(Control::RIGHT, 255)}, {}},
         {"empty section", "", {}, {}},
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -13,9 +14,12 @@
 #include "checker/file_check.h"
 #include "platform/collator.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/simulated_game.h"
 #include "tests/support/test_environment.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Expected {
     Severity severity;
@@ -331,6 +335,9 @@ TEST(Checker, TellsTheKindOfFileFromContentThenName) {
         {"Brushwatch.ini", "[GENERAL]\n", FileKind::Settings},
         {"Langs/fr.ini", "", FileKind::Language},
         {"notes.ini", "[NOTES]\nA=B\n", std::nullopt},
+        {"mine.ini", "[ANIMAL_RARITY]\n3903658031=7\n", FileKind::State},
+        {"mine.ini", "[category_rarity]\nCA_BIRD=8\n", FileKind::State},
+        {"state.ini", "", FileKind::State},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(std::string(row.file) + ": " + row.text);
@@ -469,10 +476,13 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
     const std::string file = "Brushwatch/Brushwatch.ini";
     const std::vector<Case> cases{
         {"one key on two controls", "", std::string(kBindings) + "MENU=13\n",
-         {file + ":11: error: Enter (0x0D) gives both SELECT (line 5) and MENU (line 11), and an open menu acts on "
+         {file + ":11: warning: Enter (0x0D) is also the game's key for INPUT_FRONTEND_RDOWN, INPUT_SKIP_CUTSCENE, "
+                 "INPUT_FRONTEND_ACCEPT and 2 more while you play",
+          file + ":11: error: Enter (0x0D) gives both SELECT (line 5) and MENU (line 11), and an open menu acts on "
                  "SELECT only. Give MENU a key of its own."}},
         {"one key on two controls, one with a modifier", "", std::string(kBindings) + "CTRL_MENU=0x0D\n",
-         {file + ":11: error: Ctrl+Enter (0x0D) gives both SELECT (line 5) and MENU (line 11)"}},
+         {file + ":11: warning: Enter (0x0D) is also the game's key for ",
+          file + ":11: error: Ctrl+Enter (0x0D) gives both SELECT (line 5) and MENU (line 11)"}},
         {"one key, modifiers that never meet alone", "",
          "MENU=0x78\nCTRL_SELECT=13\nALT_CANCEL=13\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n", {}},
         {"one control twice on one key", "", std::string(kBindings) + "SELECT=0x0D\n", {}},
@@ -490,6 +500,20 @@ TEST(Checker, NamesTheMistakesThatStopThePluginOrLockTheMenu) {
          {file + ":3: warning: %BW_UNSET_FOR_THE_CHECKER% in stateFilePath is not set on this computer, so "
                  "Brushwatch keeps it as written and saves the filters to %BW_UNSET_FOR_THE_CHECKER%"}},
         {"a set variable in the state path", "stateFilePath=%PATH%\\state.ini\n", kBindings, {}},
+        {"a decimal code copied from a table of hexadecimal codes", "",
+         "MENU=78\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
+         {file + ":4: warning: 78 is N (0x4E); F9 is 0x78: a code without 0x is decimal, so MENU is bound to N. "
+                 "Write MENU=0x78 if you meant F9, or MENU=0x4E to keep N without this warning.",
+          file + ":4: warning: N (0x4E) is also the game's key for INPUT_PUSH_TO_TALK while you play"}},
+        {"a hexadecimal code without its 0x", "", std::string(kBindings) + "UP=7B\n",
+         {file + ":11: error: \"7B\" is not a key code, so this line gives UP no key. Write UP=0x7B for F12: a "
+                 "hexadecimal code needs 0x in front."}},
+        {"the menu on the game's map key", "",
+         "MENU=0x4D\nSELECT=13\nCANCEL=8\nUP=38\nDOWN=40\nLEFT=37\nRIGHT=39\n",
+         {file + ":4: warning: M (0x4D) is also the game's key for INPUT_MAP while you play, so a press of it for MENU "
+                 "acts in the game too. Bind MENU to a key that the game leaves alone, such as the shipped MENU=0x78 "
+                 "(F9)."}},
+        {"a key the game uses for a control of the open menu", "", std::string(kBindings) + "UP=0x57\n", {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -511,6 +535,118 @@ TEST(Checker, SaysAFolderIsNoFile) {
     EXPECT_EQ(printedFindings({"Brushwatch"}),
               std::vector<std::string>{"Brushwatch: error: this is a folder, not a file. Name the files in it, such as "
                                        "Brushwatch/Brushwatch.ini or Brushwatch/Langs/fr.ini."});
+}
+
+// A state file as players edit it by hand: what the plug-in would ignore or
+// read otherwise than written, each on its line.
+TEST(Checker, StateFileFindingsOnTheirLines) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<Expected> expected;
+    };
+    const std::string categories = "[CATEGORY_RARITY]\nCA_BIRD = 8\nca_bear = 3\n";
+    const std::string animals = "[ANIMAL_RARITY]\n3903658031 = 7\n";
+    const std::vector<Case> cases{
+        {"names and numbers as Brushwatch writes them, in any letter case", categories + animals, {}},
+        {"a misspelt category", categories + "CA_BEARS = 7\n",
+         {{Severity::Warning, 4, "CA_BEARS is not a category, so Brushwatch ignores the line"}}},
+        {"an animal among the categories", categories + "AT_WOODPECKER_PILEATED = 7\n",
+         {{Severity::Warning, 4, "AT_WOODPECKER_PILEATED is an animal, so Brushwatch ignores it among the "
+                                 "categories"}}},
+        {"filters that are no number, or out of range", categories + "CA_DEER = all\nCA_FOX = 12\nCA_OWL = 16\n",
+         {{Severity::Warning, 4, "\"all\" is not a number, so Brushwatch takes the default 8 for CA_DEER"},
+          {Severity::Warning, 5, "12 is not a filter from 0 to 8, so Brushwatch reads CA_FOX as 8"},
+          {Severity::Warning, 6, "16 is not a filter from 0 to 8, so Brushwatch reads CA_OWL as 0"}}},
+        {"an animal by name, by a number in hexadecimal, and one Brushwatch does not track",
+         animals + "AT_WOODPECKER_PILEATED = 7\n0xE8AD182F = 5\n12345 = 2\n",
+         {{Severity::Warning, 3, "AT_WOODPECKER_PILEATED is written by name"},
+          {Severity::Warning, 4, "0xE8AD182F is the number of AT_WOODPECKER_PILEATED written otherwise than in plain "
+                                 "decimal"},
+          {Severity::Warning, 5, "12345 is the number of no animal Brushwatch tracks"}}},
+        {"a category among the animals, and an animal filter that is no number", animals + "CA_DEER = 3\n3903658031x = 1\n",
+         {{Severity::Warning, 3, "CA_DEER is a category, so Brushwatch ignores it among the animals"},
+          {Severity::Warning, 4, "3903658031x is the number of no animal Brushwatch tracks"}}},
+        {"a misspelt section", categories + "[ANIMAL_RARITYS]\n3903658031 = 7\n",
+         {{Severity::Warning, 4, "unknown section [ANIMAL_RARITYS]; Brushwatch ignores every line in it"}}},
+        {"a filter written twice", categories + "CA_BIRD = 7\n",
+         {{Severity::Error, 4, "duplicate key CA_BIRD (first at line 2); Brushwatch uses only the last one"}}},
+        {"a NUL byte that a crash left: a line end, and the lines after it still count, one further down",
+         categories + std::string(1, '\0') + "CA_FOXES = 3\n",
+         {{Severity::Note, 0, "the file holds a NUL byte, which Brushwatch reads as a line end"},
+          {Severity::Warning, 5, "CA_FOXES is not a category"}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        folder.write("state.ini", row.text);
+        const FileCheck check = checkFile("state.ini");
+        EXPECT_EQ(check.kind, FileKind::State);
+        expectFindings(check, row.expected);
+    }
+}
+
+TEST(Checker, FindsTheStateFileThePluginWritesClean) {
+    SimulatedGame game;
+    fs::copy(fs::path(BW_DATA_DIR), game.folder().path() / "Brushwatch", fs::copy_options::recursive);
+    ASSERT_TRUE(game.runFrames(2));
+    game.awaitSaves();
+
+    const FileCheck check = checkFile(kStateFile);
+
+    EXPECT_EQ(check.kind, FileKind::State);
+    expectFindings(check, {});
+}
+
+// Where the zip or Notepad put the files: a Brushwatch folder one folder too
+// deep, and a file with ".txt" added to its name, checked where the player
+// runs the checker from.
+TEST(Checker, FindsAFolderOneTooDeepAndFilesSavedWithTxtAdded) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;  // the settings, or a language file under Langs
+        std::string checked;
+        std::vector<Expected> expected;
+    };
+    const std::vector<Case> cases{
+        {"in place", {"Brushwatch/Brushwatch.ini"}, "Brushwatch/Brushwatch.ini", {}},
+        {"inside another Brushwatch folder", {"Brushwatch/Brushwatch/Brushwatch.ini"},
+         "Brushwatch/Brushwatch/Brushwatch.ini",
+         {{Severity::Error, 0, "this Brushwatch folder is one folder too deep, inside the folder Brushwatch: the "
+                               "plug-in does not look for it there"}}},
+        {"inside the folder the zip was extracted into", {"Brushwatch-0.1.0/Brushwatch/Brushwatch.ini"},
+         "Brushwatch-0.1.0/Brushwatch/Brushwatch.ini",
+         {{Severity::Error, 0, "this Brushwatch folder is one folder too deep, inside the folder Brushwatch-0.1.0"}}},
+        {"in a game folder of any other name", {"Brushwatch test/Brushwatch/Brushwatch.ini"},
+         "Brushwatch test/Brushwatch/Brushwatch.ini", {}},
+        {"settings of a folder of their own in the zip's folder", {"Brushwatch-0.1.0/mine/Brushwatch.ini"},
+         "Brushwatch-0.1.0/mine/Brushwatch.ini", {}},
+        {"the settings looked for in place, one folder too deep", {"Brushwatch/Brushwatch/Brushwatch.ini"},
+         "Brushwatch/Brushwatch.ini",
+         {{Severity::Error, 0, "no such file, but Brushwatch's folder is one folder too deep, at "}}},
+        {"the settings looked for in place, saved with .txt added", {"Brushwatch/Brushwatch.ini.txt"},
+         "Brushwatch/Brushwatch.ini",
+         {{Severity::Error, 0, "no such file, but Brushwatch.ini.txt is there: Notepad added \".txt\" to its name, "
+                               "and Brushwatch reads only Brushwatch.ini"}}},
+        {"a copy with .txt added beside the settings", {"Brushwatch/Brushwatch.ini", "Brushwatch/Brushwatch.ini.txt"},
+         "Brushwatch/Brushwatch.ini",
+         {{Severity::Warning, 0, "Brushwatch.ini.txt beside this file is not read: Notepad added \".txt\""}}},
+        {"the copy with .txt added itself", {"Brushwatch/Brushwatch.ini.txt"}, "Brushwatch/Brushwatch.ini.txt",
+         {{Severity::Error, 0, "Brushwatch does not read this file: Notepad added \".txt\" to its name"}}},
+        {"a language file's copy with .txt added", {"Brushwatch/Langs/fr.ini", "Brushwatch/Langs/fr.ini.txt"},
+         "Brushwatch/Langs/fr.ini",
+         {{Severity::Warning, 0, "fr.ini.txt beside this file is not read"}}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        GameFolder folder;
+        for (const std::string& file : row.files) {
+            folder.write(utf8Path(file), file.find("Langs") != std::string::npos
+                                             ? languageFile("LOCALE=fr", nullptr, {})
+                                             : kGeneralText + kAllBound);
+        }
+        expectFindings(checkFile(utf8Path(row.checked)), row.expected);
+    }
 }
 
 }  // namespace

@@ -27,10 +27,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Edit {
-    std::string file;
+    std::string file;  // for a move or a copy, the file or folder moved or copied
     std::optional<std::string> replace;
     std::string with;
     std::string saveAs;  // empty: UTF-8
+    std::optional<std::string> to;  // a move or a copy: where `file` goes
+    bool copy = false;
 };
 
 struct Mistake {
@@ -80,7 +82,11 @@ std::vector<Mistake> readMistakes() {
         } else if (!current) {
             ADD_FAILURE() << "a field before the first mistake: " << line;
         } else if (field == "file") {
-            current->edits.push_back({value, std::nullopt, "", ""});
+            current->edits.push_back({value, std::nullopt, "", "", std::nullopt});
+        } else if (field == "move" || field == "copy") {
+            current->edits.push_back({value, std::nullopt, "", "", std::nullopt, field == "copy"});
+        } else if (field == "to" && !current->edits.empty()) {
+            current->edits.back().to = value;
         } else if (field == "replace" && !current->edits.empty()) {
             current->edits.back().replace = value;
         } else if (field == "with" && !current->edits.empty()) {
@@ -115,8 +121,31 @@ std::string savedAs(const std::string& text, const std::string& encoding) {
     return text;
 }
 
-// Makes the edit in `folder`; the line where its `with` starts, 0 for an edit of the encoding alone.
+// Moves or copies `edit.file` in `folder` to `edit.to`, which may lie inside it.
+void moveOrCopy(const GameFolder& folder, const Edit& edit) {
+    const fs::path from = folder.path() / edit.file;
+    const fs::path to = folder.path() / *edit.to;
+    const fs::path aside = folder.path() / "moved aside";
+    if (edit.copy) {
+        fs::copy(from, aside, fs::copy_options::recursive);
+    } else {
+        fs::rename(from, aside);
+    }
+    fs::create_directories(to.parent_path());
+    fs::rename(aside, to);
+}
+
+// Makes the edit in `folder`; the line where its `with` starts (1 for a whole
+// new text), 0 for an edit of the encoding alone, a move or a copy.
 int makeEdit(const GameFolder& folder, const Edit& edit) {
+    if (edit.to) {
+        moveOrCopy(folder, edit);
+        return 0;
+    }
+    if (!edit.replace && !edit.with.empty()) {
+        folder.write(edit.file, savedAs(replaceAll(edit.with, "\\n", "\r\n"), edit.saveAs));
+        return 1;
+    }
     std::string text = folder.read(edit.file);
     int line = 0;
     if (edit.replace) {
@@ -135,7 +164,7 @@ int makeEdit(const GameFolder& folder, const Edit& edit) {
 
 // The game language that chooses the language file `file` (Brushwatch/Langs/<code>.ini), or English.
 int32_t gameLanguageFor(const fs::path& file) {
-    for (int32_t language = 0; language <= 12; ++language) {
+    for (int32_t language = 0; language <= kLastGameLanguage; ++language) {
         if (file.parent_path().filename() == "Langs" && file.stem() == languageCode(language)) {
             return language;
         }
@@ -186,12 +215,15 @@ TEST(Mistakes, EachGetsItsLineInTheCheckerAndInTheLog) {
         SimulatedGame game;
         fs::copy(fs::path(BW_DATA_DIR), game.folder().path() / "Brushwatch", fs::copy_options::recursive);
         int line = 0;
-        for (const Edit& edit : mistake.edits) {
+        const auto withVersion = [](const std::string& text) { return replaceAll(text, "{version}", brushwatchVersion()); };
+        for (Edit edit : mistake.edits) {
+            edit.file = withVersion(edit.file);
+            edit.to = edit.to ? std::optional(withVersion(*edit.to)) : std::nullopt;
             line = makeEdit(game.folder(), edit);
             game.world().gameLanguage = std::max(game.world().gameLanguage, gameLanguageFor(edit.file));
         }
         const auto expand = [&](const std::string& text) {
-            return replaceAll(replaceAll(text, "{line}", std::to_string(line)), "{version}", brushwatchVersion());
+            return withVersion(replaceAll(text, "{line}", std::to_string(line)));
         };
 
         std::string checked = "-";
@@ -199,7 +231,7 @@ TEST(Mistakes, EachGetsItsLineInTheCheckerAndInTheLog) {
             std::ostringstream out;
             std::ostringstream err;
             const std::vector<std::string> args =
-                splitBlanks(mistake.check.value_or(mistake.edits.empty() ? "" : mistake.edits.back().file));
+                splitBlanks(expand(mistake.check.value_or(mistake.edits.empty() ? "" : mistake.edits.back().file)));
             runChecker(args, out, err);
             const std::vector<std::string> printed = lines(replaceAll(out.str() + err.str(), "\\", "/"));
             checked = lineOf(printed, expand(mistake.checker));

@@ -44,7 +44,7 @@ std::vector<fs::path> shippedLanguageFiles() {
 
 // The game language that selects the language file `code`.ini, or none.
 std::optional<int32_t> gameLanguageFor(const std::string& code) {
-    for (int32_t language = 0; language <= 12; ++language) {
+    for (int32_t language = 0; language <= kLastGameLanguage; ++language) {
         if (code == languageCode(language)) {
             return language;
         }
@@ -81,7 +81,7 @@ TEST(ShippedData, CheckerFindsEveryShippedFileClean) {
     for (const fs::path& file : shippedLanguageFiles()) {
         files.emplace_back(file, FileKind::Language);
     }
-    ASSERT_EQ(files.size(), 12u);
+    ASSERT_EQ(files.size(), 13u);
     for (const auto& [file, kind] : files) {
         SCOPED_TRACE(file.string());
         const FileCheck check = checkFile(file);

@@ -129,17 +129,6 @@ TEST(PluginFailure, HostStopStillEndsTheStoppedScript) {
     EXPECT_EQ(game.host().scriptStatus(), sim::ScriptStatus::Stopped);
 }
 
-// The texts the frame just run drew.
-std::vector<std::string> drawnTexts(const sim::Host& host) {
-    std::vector<std::string> texts;
-    for (const sim::DrawCommand& command : host.displayList()) {
-        if (const auto* text = std::get_if<sim::DisplayText>(&command)) {
-            texts.push_back(text->text);
-        }
-    }
-    return texts;
-}
-
 TEST(PluginFailure, AMenuWithoutKeyOrAChordThatCannotBeReadIsLoggedAndShownWhileThePluginKeepsRunning) {
     const std::string noKey = "[error] No key opens the menu: the CONTROLS section of the settings file gives MENU "
                               "no valid key, so the menu cannot be opened. Add a line such as MENU=0x78 (F9) to it";

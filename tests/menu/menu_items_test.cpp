@@ -41,7 +41,7 @@ TEST(MenuItems, QualityIconsShowWhatTheFilterAccepts) {
         RecordingPersister persister;
         auto info = animal("Elk", row.filter, persister);
         CategoryMenu menu(nullptr, 0.3f, 0.05f);
-        menu.addItem(info->createMenuItem());
+        menu.addItem(info->createMenuItem(byteOrder()));
         menu.setPosition(0.2f, 0.4f);
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(selected ? "selected" : "not selected");
@@ -74,7 +74,7 @@ TEST(MenuItems, RowDrawsStyledTextThenItsBar) {
         RecordingPersister persister;
         auto info = animal("Elk", QualityFilter(0), persister);
         CategoryMenu menu(nullptr, 0.3f, 0.05f);
-        menu.addItem(info->createMenuItem());
+        menu.addItem(info->createMenuItem(byteOrder()));
         sim::host().beginFrame();
         menu.getItem(0).draw(0.4f, 0.2f, row.selected);
 
@@ -106,7 +106,7 @@ TEST(MenuItems, CategoryRowShowsAnArrowLeftOfItsIcons) {
     RecordingPersister persister;
     auto info = category("CA_DEER", "Deer", {"Elk"}, persister, QualityFilter(1));
     CategoryMenu menu(nullptr, 0.3f, 0.05f);
-    menu.addItem(info->createMenuItem());
+    menu.addItem(info->createMenuItem(byteOrder()));
     sim::host().beginFrame();
     menu.getItem(0).draw(0.4f, 0.2f, false);
     const auto texts = drawn<sim::DisplayText>();
@@ -144,7 +144,7 @@ TEST(MenuItems, SelectRotatesRightOpensCategoriesAndRotatesAnimals) {
             info = animal("Elk", QualityFilter(1), persister);
         }
         CategoryMenu menu(nullptr, 0.3f, 0.05f);
-        menu.addItem(info->createMenuItem());
+        menu.addItem(info->createMenuItem(byteOrder()));
         MenuStack stack{&menu};
         menu.handleInput(controlsOf({row.control}), stack);
 
@@ -164,10 +164,10 @@ TEST(MenuItems, KindsAndTextsComeFromTheInfos) {
     auto elk = animal("Élan", QualityFilter(1), persister);
     const MenuItemTitle title("BRUSHWATCH");
     EXPECT_EQ(title.getKind(), 0);
-    EXPECT_EQ(deer->createMenuItem()->getKind(), 1);
-    EXPECT_EQ(deer->createMenuItem()->getText(), "Cerf");
-    EXPECT_EQ(elk->createMenuItem()->getKind(), 3);
-    EXPECT_EQ(elk->createMenuItem()->getText(), "Élan");
+    EXPECT_EQ(deer->createMenuItem(byteOrder())->getKind(), 1);
+    EXPECT_EQ(deer->createMenuItem(byteOrder())->getText(), "Cerf");
+    EXPECT_EQ(elk->createMenuItem(byteOrder())->getKind(), 3);
+    EXPECT_EQ(elk->createMenuItem(byteOrder())->getText(), "Élan");
 }
 
 }  // namespace

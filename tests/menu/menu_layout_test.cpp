@@ -83,7 +83,7 @@ TEST(MenuLayout, SubMenuNearTheBottomEdgeMovesUpUntilItsBottomIsOnScreen) {
         RecordingPersister persister;
         auto info = category("CA_DEER", "Deer", {"Elk", "Moose", "Whitetail"}, persister);
         CategoryMenu parent(nullptr, 0.3f, 0.05f);
-        parent.addItem(info->createMenuItem());
+        parent.addItem(info->createMenuItem(byteOrder()));
         parent.setPosition(0.0f, row.rowTop);
         MenuStack stack{&parent};
         parent.handleInput(controlsOf({Control::RIGHT}), stack);

@@ -76,7 +76,7 @@ TEST(MenuNavigation, ClosingControlsCloseOnlyTheTopMenu) {
         RecordingPersister persister;
         auto info = category("CA_DEER", "Deer", {"Elk"}, persister);
         CategoryMenu root(std::make_unique<MenuItemTitle>("BRUSHWATCH"), 0.3f, 0.05f);
-        root.addItem(info->createMenuItem());
+        root.addItem(info->createMenuItem(byteOrder()));
         MenuStack stack{&root};
         menuTick(stack, controlsOf({Control::RIGHT}));
         ASSERT_EQ(stack.size(), 2u);
@@ -106,7 +106,7 @@ TEST(MenuNavigation, TickPutsTheRootAtItsPlaceAndDrawsEveryOpenMenuBottomToTop) 
     RecordingPersister persister;
     auto info = category("CA_DEER", "Deer", {"Elk", "Moose"}, persister);
     CategoryMenu root(std::make_unique<MenuItemTitle>("BRUSHWATCH"), 0.3f, 0.05f);
-    root.addItem(info->createMenuItem());
+    root.addItem(info->createMenuItem(byteOrder()));
     root.setPosition(0.5f, 0.5f);
     MenuStack stack{&root};
     menuTick(stack, controlsOf({Control::RIGHT}));

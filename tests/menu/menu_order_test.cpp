@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "catalogue/animal_infos_by_type.h"
 #include "menu/collation.h"
@@ -21,11 +23,16 @@ std::vector<std::string> textsOf(const IMenu& menu) {
     return texts;
 }
 
-// The sub-menu a row opens.
-IMenu& subMenuOf(IMenuItem& item) {
-    MenuStack stack;
-    item.enter(stack);
-    return *stack.at(0);
+// The sub-menu that the row of `menu` showing `text` opens.
+IMenu& subMenuOf(const IMenu& menu, std::string_view text) {
+    for (uint64_t i = 0; i < menu.getItemCount(); ++i) {
+        if (menu.getItem(i).getText() == text) {
+            MenuStack stack;
+            menu.getItem(i).enter(stack);
+            return *stack.at(0);
+        }
+    }
+    throw std::logic_error("no row " + std::string(text));
 }
 
 // Windows has ICU from 10 1903 on, Wine none: there the plug-in sorts by bytes.
@@ -39,14 +46,6 @@ std::vector<std::string> errorLines(LogCapture& log) {
         }
     }
     return errors;
-}
-
-TEST(MenuOrder, SubMenuRowsStandInByteOrder) {
-    RecordingPersister persister;
-    auto info = category("CA_X", "X", {"a", "\xC3\x89tourneau", "Zebra", "ab", "zebu", "Z"}, persister);
-    auto item = info->createMenuItem();
-    EXPECT_EQ(textsOf(subMenuOf(*item)),
-              (std::vector<std::string>{"Z", "Zebra", "a", "ab", "zebu", "\xC3\x89tourneau"}));
 }
 
 TEST(MenuOrder, CollatorOrdersByTheLocale) {
@@ -90,16 +89,27 @@ TEST(MenuOrder, LocaleWithoutRulesOfItsOwnGetsTheFallbackQuietly) {
     EXPECT_TRUE(errorLines(log).empty());
 }
 
-TEST(MenuOrder, RootMenuFollowsTheCollationAndFallsBackToBytesWithoutACollator) {
+// The root menu, a main category's menu of categories and a category's menu
+// of animals are all in the reader's order.
+TEST(MenuOrder, EveryMenuFollowsTheCollationAndFallsBackToBytesWithoutACollator) {
+    struct Order {
+        std::vector<std::string> root;
+        std::vector<std::string> categories;
+        std::vector<std::string> animals;
+    };
     struct Row {
         const char* locale;
-        std::vector<std::string> order;
+        Order order;
         std::vector<std::string> errors;
     };
-    const std::vector<std::string> byteOrder{"Birds", "Zander", "amphibians", "\xC3\x84sche"};
+    const Order byteOrder{{"Birds", "Zander", "amphibians", "\xC3\x84sche"},
+                          {"Z", "Zebra", "a", "ab", "zebu", "\xC3\x89tourneau"},
+                          {"Zorro", "apple", "z\xC3\xA8" "bre", "\xC3\x89lan"}};
+    const Order englishOrder{{"amphibians", "\xC3\x84sche", "Birds", "Zander"},
+                             {"a", "ab", "\xC3\x89tourneau", "Z", "Zebra", "zebu"},
+                             {"apple", "\xC3\x89lan", "z\xC3\xA8" "bre", "Zorro"}};
     const Row rows[] = {
-        platform::icuAvailable() ? Row{"en", {"amphibians", "\xC3\x84sche", "Birds", "Zander"}, {}}
-                                 : Row{"en", byteOrder, {kNoCollatorForEnglish}},
+        platform::icuAvailable() ? Row{"en", englishOrder, {}} : Row{"en", byteOrder, {kNoCollatorForEnglish}},
         {"de@colStrength=bogus", byteOrder, {"ICU collator creation faild for locale \"de@colStrength=bogus\""}},
     };
     for (const Row& row : rows) {
@@ -107,12 +117,23 @@ TEST(MenuOrder, RootMenuFollowsTheCollationAndFallsBackToBytesWithoutACollator) 
         LogCapture log;
         RecordingPersister persister;
         std::vector<std::unique_ptr<IInfo>> infos;
-        for (const char* name : {"Zander", "amphibians", "\xC3\x84sche", "Birds"}) {
+        for (const char* name : {"Zander", "amphibians", "\xC3\x84sche"}) {
             infos.push_back(category(name, name, {"animal"}, persister));
         }
+        auto birds = std::make_unique<CategoryInfo>("CA_BIRD", "Birds", QualityFilter(7), &persister);
+        for (const char* name : {"Zebra", "a", "\xC3\x89tourneau", "ab", "zebu"}) {
+            birds->addChild(category(name, name, {"animal"}, persister));
+        }
+        birds->addChild(category("Z", "Z", {"\xC3\x89lan", "Zorro", "z\xC3\xA8" "bre", "apple"}, persister));
+        infos.push_back(std::move(birds));
         AnimalInfosByType byType;
+
         const auto root = buildMenuTree(infos, row.locale, byType);
-        EXPECT_EQ(textsOf(*root), row.order);
+
+        EXPECT_EQ(textsOf(*root), row.order.root);
+        const IMenu& categories = subMenuOf(*root, "Birds");
+        EXPECT_EQ(textsOf(categories), row.order.categories);
+        EXPECT_EQ(textsOf(subMenuOf(categories, "Z")), row.order.animals);
         EXPECT_EQ(errorLines(log), row.errors);
     }
 }
@@ -146,7 +167,8 @@ TEST(MenuConstruction, LogsEachEntryAndKeepsTheFirstInfoOfARepeatedType) {
         {spdlog::level::debug, "Adding 2 items to main menu"},
     };
     if (!platform::icuAvailable()) {
-        expected.insert(expected.end() - 2, {spdlog::level::err, kNoCollatorForEnglish});
+        // The collator is made before the rows, whose sub-menus it sorts.
+        expected.insert(expected.begin(), {spdlog::level::err, kNoCollatorForEnglish});
     }
     EXPECT_EQ(log.lines(), expected);
     ASSERT_EQ(byType.size(), 2u);

@@ -18,6 +18,7 @@
 #include "menu/menu_item_animal.h"
 #include "menu/menu_item_title.h"
 #include "menu/menu_layout.h"
+#include "menu/row_order.h"
 #include "sim/sim_host.h"
 #include "tests/support/recording_persister.h"
 
@@ -39,6 +40,12 @@ inline ControlSet controlsOf(std::initializer_list<Control> controls) {
 inline std::unique_ptr<AnimalInfo> animal(std::string name, QualityFilter filter, IInfoPersister& persister,
                                           AnimalType type = AnimalType::AT_BAT) {
     return std::make_unique<AnimalInfo>(type, std::move(name), filter, &persister);
+}
+
+// Rows in byte order, as without a collator: for menus whose order a test does not look at.
+inline const RowOrder& byteOrder() {
+    static const RowOrder order{nullptr};
+    return order;
 }
 
 // A category with one animal row per name, each with the category's filter.

@@ -1,4 +1,4 @@
-#include "checker/key_names.h"
+#include "input/key_names.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +67,21 @@ std::optional<uint32_t> numberAfter(std::string_view name, std::string_view pref
     return number;
 }
 
+// The name the key with `code` goes by first; none for a key without one.
+std::optional<std::string> knownName(uint32_t code) {
+    if (code >= kFirstFunctionKey && code < kFirstFunctionKey + 24) {
+        return fmt::format("F{}", code - kFirstFunctionKey + 1);
+    }
+    if (code >= kFirstNumpadDigit && code <= kFirstNumpadDigit + 9) {
+        return fmt::format("Numpad {}", code - kFirstNumpadDigit);
+    }
+    if ((code >= kDigitZero && code <= kDigitZero + 9) || (code >= kLetterA && code < kLetterA + 26)) {
+        return std::string(1, static_cast<char>(code));
+    }
+    const auto named = std::ranges::find(kNamedKeys, code, &NamedKey::code);
+    return named == kNamedKeys.end() ? std::nullopt : std::optional<std::string>(named->name);
+}
+
 }  // namespace
 
 std::optional<uint32_t> keyCodeNamed(std::string_view name) {
@@ -92,17 +107,37 @@ std::optional<uint32_t> keyCodeNamed(std::string_view name) {
     return named == kNamedKeys.end() ? std::nullopt : std::optional(named->code);
 }
 
+std::string keyName(uint32_t code) { return knownName(code).value_or(fmt::format("key 0x{:02X}", code)); }
+
 std::string describeKey(uint32_t code) {
-    if (code >= kFirstFunctionKey && code < kFirstFunctionKey + 24) {
-        return fmt::format("F{} (0x{:02X})", code - kFirstFunctionKey + 1, code);
+    const std::optional<std::string> name = knownName(code);
+    return name ? fmt::format("{} (0x{:02X})", *name, code) : keyName(code);
+}
+
+std::optional<uint32_t> readAsHex(std::string_view value) {
+    if (value.empty() || value.size() > 2) {
+        return std::nullopt;
     }
-    if (code >= kFirstNumpadDigit && code <= kFirstNumpadDigit + 9) {
-        return fmt::format("Numpad {} (0x{:02X})", code - kFirstNumpadDigit, code);
+    uint32_t code = 0;
+    for (const char c : value) {
+        const char lower = c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower >= '0' && lower <= '9') {
+            code = code * 16 + static_cast<uint32_t>(lower - '0');
+        } else if (lower >= 'a' && lower <= 'f') {
+            code = code * 16 + static_cast<uint32_t>(lower - 'a' + 10);
+        } else {
+            return std::nullopt;
+        }
     }
-    if ((code >= kDigitZero && code <= kDigitZero + 9) || (code >= kLetterA && code < kLetterA + 26)) {
-        return fmt::format("{} (0x{:02X})", static_cast<char>(code), code);
+    return code == 0 ? std::nullopt : std::optional(code);
+}
+
+std::optional<uint32_t> hexKeyMeant(std::string_view value) {
+    if (!std::ranges::all_of(value, [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
     }
-    const auto named = std::ranges::find(kNamedKeys, code, &NamedKey::code);
-    return named == kNamedKeys.end() ? fmt::format("key 0x{:02X}", code)
-                                     : fmt::format("{} (0x{:02X})", named->name, code);
+    const std::optional<uint32_t> code = readAsHex(value);
+    const bool functionKey = code && *code >= kFirstFunctionKey && *code < kFirstFunctionKey + 12;
+    const bool numpadDigit = code && *code >= kFirstNumpadDigit && *code <= kFirstNumpadDigit + 9;
+    return functionKey || numpadDigit ? code : std::nullopt;
 }
