@@ -2,7 +2,7 @@
 # Builds the fuzz targets with the fuzz preset and runs each one for a while.
 #
 #   FUZZ_SECONDS   seconds per target (default 60)
-#   FUZZ_TARGETS   which targets, by short name (default: settings language state)
+#   FUZZ_TARGETS   which targets, by short name (default: settings language state scanner)
 #   BUILD_DIR      build directory (default: build/fuzz, the preset's)
 #
 # New inputs go to a working corpus in the build directory, seeded from
@@ -12,7 +12,7 @@ set -euo pipefail
 
 source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${FUZZ_SECONDS:-60}
-targets=(${FUZZ_TARGETS:-settings language state})
+targets=(${FUZZ_TARGETS:-settings language state scanner})
 build_dir=${BUILD_DIR:-$source_dir/build/fuzz}
 
 # The targets' game folders go to memory when it can hold them: every input saves
