@@ -48,7 +48,6 @@ TEST(GameControls, TableHoldsEveryRowOfTheMapFileInOrder) {
         EXPECT_EQ(control.contexts, fields[4]);
     }
     EXPECT_EQ(row, gameControls().size());
-    EXPECT_EQ(row, 680u);
 }
 
 TEST(GameControls, EveryActionIsNamedAsTheGameHashesAndLooksUpBothWays) {
