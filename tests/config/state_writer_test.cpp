@@ -147,7 +147,7 @@ TEST_F(StateWriter, NewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
 
     rotate(kDeerKey);
 
-    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"write", "sync file"}));
+    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"create temporary", "write", "sync file"}));
     EXPECT_EQ(folder.read(kStateFile), before);
     EXPECT_TRUE(logged(level::err, kWriteError));
     EXPECT_EQ(countLogged(level::info, "Successfully wrote to savefile."), 1u) << "only the start-up's save succeeded";
@@ -156,7 +156,8 @@ TEST_F(StateWriter, NewFileIsOnTheDiskBeforeItReplacesTheOldOne) {
     fileFaults().syncFails = false;
     rotate(kDeerKey);
 
-    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"write", "sync file", "replace state.ini", "sync folder"}));
+    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"create temporary", "write", "sync file",
+                                                            "replace state.ini", "sync folder"}));
     EXPECT_NE(folder.read(kStateFile).find(std::string(kDeerKey) + " = 6\r\n"), std::string::npos);
 }
 
@@ -171,8 +172,8 @@ TEST_F(StateWriter, NewFoldersAreOnTheDiskBeforeTheFileInThem) {
     const auto roots = loadInfos(options, writer);
     writer.awaitSaves();
 
-    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"sync folder", "sync folder", "write", "sync file",
-                                                            "replace state.ini", "sync folder"}));
+    EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"sync folder", "sync folder", "create temporary", "write",
+                                                            "sync file", "replace state.ini", "sync folder"}));
 }
 
 // Wine and Proton give the game the same process id in every session, so a

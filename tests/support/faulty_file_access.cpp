@@ -2,17 +2,40 @@
 // test asked through fileFaults(), and the steps of a save recorded.
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include "platform/file_io.h"
 #include "tests/support/file_faults.h"
 
 namespace {
 
-void recordStep(std::string step) {
-    if (fileFaults().recordSteps) {
-        fileFaults().steps.push_back(std::move(step));
+[[noreturn]] void killThisProcess() {
+#if defined(_WIN32)
+    TerminateProcess(GetCurrentProcess(), kKilledExitCode);
+#else
+    std::raise(SIGKILL);
+#endif
+    std::abort();  // not reached; the system's headers do not promise that
+}
+
+// Each step of a save passes here before it is taken.
+void reachStep(std::string step) {
+    FileFaults& faults = fileFaults();
+    if (step == "create temporary") {
+        ++faults.savesBegun;
+    }
+    if (faults.killAt && faults.killAt->save == faults.savesBegun && faults.killAt->step == step) {
+        killThisProcess();
+    }
+    if (faults.recordSteps) {
+        faults.steps.push_back(std::move(step));
     }
 }
 
@@ -75,7 +98,7 @@ UniqueFile openFile(const std::filesystem::path& path, const char* mode) {
 }
 
 bool writeAll(std::FILE* file, std::string_view data) {
-    recordStep("write");
+    reachStep("write");
     std::size_t allowed = data.size();
     std::optional<std::size_t>& budget = fileFaults().writableBytes;
     if (budget) {
@@ -93,7 +116,7 @@ bool writeAll(std::FILE* file, std::string_view data) {
 }
 
 std::error_code syncFile(std::FILE* file) {
-    recordStep("sync file");
+    reachStep("sync file");
     syncStall().stallHere();
     if (fileFaults().syncThrows) {
         throw std::bad_alloc();
@@ -105,16 +128,19 @@ std::error_code syncFile(std::FILE* file) {
 }
 
 std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target) {
-    recordStep("replace " + target.filename().string());
+    reachStep("replace " + target.filename().string());
     return replacePlatformFile(source, target);
 }
 
 std::error_code syncFolder(const std::filesystem::path& folder) {
-    recordStep("sync folder");
+    reachStep("sync folder");
     return syncPlatformFolder(folder);
 }
 
 UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error) {
+    if (path.extension() == ".tmp") {
+        reachStep("create temporary");
+    }
     const std::filesystem::path& folder = fileFaults().unwritableFolder;
     if (!folder.empty() && path.parent_path() == folder) {
         error = std::make_error_code(std::errc::permission_denied);

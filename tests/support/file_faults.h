@@ -1,8 +1,8 @@
 // Faults that tests put into the plug-in's file access, standing in for what a
 // test running as root cannot provoke: a file locked by another program, a
 // folder the player may not write in, a disk that fills up half-way through a
-// write, a disk that cannot flush or stalls in a flush. It also records the
-// steps of a save in order, when asked.
+// write, a disk that cannot flush or stalls in a flush, a game killed at one
+// step of a save. It also records the steps of a save in order, when asked.
 //
 // The test binaries link this file layer in place of the plug-in's own
 // (platform/file_access.cpp); the shipped plug-in has no such table.
@@ -24,9 +24,22 @@ struct FileFaults {
     bool syncFails = false;                    // pushing a file to the disk fails
     bool syncThrows = false;                   // pushing a file to the disk throws, as running out of memory would
     bool recordSteps = false;                  // the steps below are recorded
-    // "write", "sync file", "replace <target's name>", "sync folder", in order.
+    // "create temporary", "write", "sync file", "replace <target's name>", "sync folder", in order.
     std::vector<std::string> steps;
+    // The step at which the process ends at once, as a crash or the task
+    // manager ends the game: its `save`th save (1 for the first, counted by
+    // the temporary files it creates), just before the step named as above.
+    struct KillPoint {
+        int save;
+        std::string step;
+    };
+    std::optional<KillPoint> killAt;
+    int savesBegun = 0;  // the temporary files created so far
 };
+
+// The exit code of a process that a kill point ended, where the system gives
+// one (Windows); ChildProcess::wait takes it for a kill.
+inline constexpr unsigned kKilledExitCode = 0xDEAD;
 
 // The process's faults; empty unless a test set them.
 FileFaults& fileFaults();
