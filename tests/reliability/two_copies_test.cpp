@@ -14,7 +14,6 @@
 #include <random>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "config/ini_options.h"
 #include "savefile/state_writer.h"
 #include "tests/reliability/reliability_world.h"
+#include "tests/support/bounded_wait.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"
@@ -111,12 +111,12 @@ int saveUntilStopped(const std::vector<std::string>& arguments) {
 }
 const ChildRole kSaveUntilStopped("save-until-stopped", saveUntilStopped);
 
-// Child: says it has started by making the file `started`, then saves a
-// whole main category again and again until it is killed.
+// Child: saves a whole main category again and again, and is killed at the
+// step `step` of its save number `save` (FileFaults::KillPoint).
 int saveUntilKilled(const std::vector<std::string>& arguments) {
     countSaves();
+    fileFaults().killAt = FileFaults::KillPoint{std::stoi(arguments.at(0)), arguments.at(1)};
     Copy copy;
-    std::fclose(std::fopen(arguments.at(0).c_str(), "w"));
     for (;;) {
         copy.rotate(0);
         copy.writer.awaitSaves();
@@ -124,7 +124,10 @@ int saveUntilKilled(const std::vector<std::string>& arguments) {
 }
 const ChildRole kSaveUntilKilled("save-until-killed", saveUntilKilled);
 
-bool appears(const fs::path& file);
+// Whether `file` is there within kCopyBound, and before `child`, which makes it, has ended.
+bool appears(const fs::path& file, ChildProcess* child = nullptr) {
+    return waitUntil([&file] { return fs::exists(file); }, kCopyBound, child);
+}
 
 // Child: saves one rotation of the birds, its flush stalled for kHungFlush
 // while it holds the lock, as a hung copy of the game does; makes the file
@@ -162,18 +165,6 @@ int rotateWhenTold(const std::vector<std::string>& arguments) {
     return 0;
 }
 const ChildRole kRotateWhenTold("rotate-when-told", rotateWhenTold);
-
-// Whether `file` is there within kCopyBound.
-bool appears(const fs::path& file) {
-    const auto giveUpAt = std::chrono::steady_clock::now() + kCopyBound;
-    while (!fs::exists(file)) {
-        if (std::chrono::steady_clock::now() >= giveUpAt) {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
 
 int readNumber(const fs::path& file) {
     std::FILE* in = std::fopen(file.string().c_str(), "r");
@@ -264,9 +255,9 @@ TEST(TwoCopies, ALockFileDeletedDuringASaveLosesNeitherCopysChoice) {
         const fs::path saved = folder.path() / "saved";
         ChildProcess other("rotate-when-told",
                            {"1", std::to_string(kFishRotations), ready.string(), go.string()});
-        ASSERT_TRUE(appears(ready)) << "the other copy has started";
+        ASSERT_TRUE(appears(ready, &other)) << "the other copy has started";
         ChildProcess hung("save-through-a-hung-flush", {stalled.string(), saved.string()});
-        ASSERT_TRUE(appears(stalled)) << "the hung copy's save stalls";
+        ASSERT_TRUE(appears(stalled, &hung)) << "the hung copy's save stalls";
         std::error_code ignored;
         fs::remove("Brushwatch/state.ini.lock", ignored);
 
@@ -332,29 +323,36 @@ TEST(TwoCopies, StartsReadTheSavedChoicesWhileAnotherCopyReplacesTheFile) {
                 onDefaults, refused);
 }
 
+// A copy killed at each step of the start-up's save and of a later one: a
+// kill leaves its save's temporary file once the file is made and until it
+// replaces the state file, the next start removes it, and the file stays whole.
 TEST(KilledWhileSaving, LeftoversOfKilledCopiesGoAtTheNextStart) {
-    constexpr int kKills = 50;
+    struct Row {
+        int save;  // 1: the start-up's
+        const char* step;
+        size_t leftovers;  // temporary files left after the kill
+    };
+    const Row rows[] = {
+        {1, "create temporary", 0}, {1, "write", 1},       {1, "sync file", 1},        {1, "replace state.ini", 1},
+        {1, "sync folder", 0},      {2, "create temporary", 0}, {2, "write", 1},       {2, "sync file", 1},
+        {2, "replace state.ini", 1}, {2, "sync folder", 0},
+    };
     GameFolder folder;
     writeGame(folder);
-    std::mt19937 random(5150);
-    for (int kill = 0; kill < kKills; ++kill) {
-        const fs::path started = folder.path() / ("started-" + std::to_string(kill));
-        ChildProcess copy("save-until-killed", {started.string()});
-        while (!fs::exists(started)) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-        copy.kill();
-    }
-    const size_t left = leftovers().size();
     reliability::quietLog();
+    { Copy first; }
+    for (const Row& row : rows) {
+        SCOPED_TRACE("killed before '" + std::string(row.step) + "' of save " + std::to_string(row.save));
+        ChildProcess copy("save-until-killed", {std::to_string(row.save), row.step});
+        ASSERT_TRUE(waitUntil([&copy] { return copy.hasEnded(); }, kCopyBound)) << "the copy reached its kill point";
+        EXPECT_EQ(copy.wait(), -1) << "the copy was killed, not ended";
+        EXPECT_EQ(leftovers().size(), row.leftovers) << "the start removed the earlier kills' files";
+        const StateFileReading reading = readStateFile(kStateFile);
+        EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
+        EXPECT_EQ(reading.filters.size(), catalogueKeys().size());
+    }
     { Copy next; }
-    std::printf("%d kills in saves left %zu temporary files; after the next start: %zu\n", kKills, left,
-                leftovers().size());
     EXPECT_EQ(leftovers(), std::vector<std::string>{});
-    const StateFileReading reading = readStateFile(kStateFile);
-    EXPECT_TRUE(reading.problems.empty()) << reading.problems.front();
-    EXPECT_EQ(reading.filters.size(), catalogueKeys().size());
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/file_faults.h"
+
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -24,7 +26,7 @@ extern char** environ;
 namespace {
 
 #if defined(_WIN32)
-constexpr UINT kKilledCode = 0xDEAD;  // the exit code a killed child gets
+constexpr UINT kKilledCode = kKilledExitCode;  // the exit code a killed child gets
 #endif
 constexpr const char* kRoleVariable = "BW_CHILD_ROLE";
 constexpr const char* kArgumentsVariable = "BW_CHILD_ARGUMENTS";
@@ -149,6 +151,26 @@ int ChildProcess::wait() {
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
     return exitCode_;
+}
+
+bool ChildProcess::hasEnded() {
+    if (ended_) {
+        return true;
+    }
+#if defined(_WIN32)
+    if (WaitForSingleObject(reinterpret_cast<HANDLE>(process_), 0) != WAIT_OBJECT_0) {
+        return false;
+    }
+    wait();
+#else
+    int status = 0;
+    if (waitpid(static_cast<pid_t>(process_), &status, WNOHANG) == 0) {
+        return false;
+    }
+    ended_ = true;
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+    return true;
 }
 
 void ChildProcess::kill() {

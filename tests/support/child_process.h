@@ -32,6 +32,8 @@ public:
 
     // Waits for the child to end; its exit code, or -1 when it was killed.
     int wait();
+    // Whether the child has ended, without waiting; wait() then gives how.
+    bool hasEnded();
     // Ends the child at once, as a crash or the task manager would.
     void kill();
 
