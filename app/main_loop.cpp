@@ -43,7 +43,7 @@ void reportMenuWithoutKey(PluginState& state) {
     }
     spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so the "
                   "menu cannot be opened. Add a line such as MENU=0x78 (F9) to it");
-    state.notices.show(pointingToLog(kNoMenuKeyNoticeText, state.options.log().file));
+    state.notices.show(pointingToLog(kNoMenuKeyNotice, state.options.log().file));
 }
 
 // A chord the player wrote and cannot use is named on screen, as a menu key

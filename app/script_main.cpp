@@ -43,7 +43,7 @@ Failure runPlugin(const LogPlace& log) {
 [[noreturn]] void idle(bool failedAtStartUp, const LogPlace& log) {
     ScreenNotices notices;
     if (failedAtStartUp) {
-        notices.show(pointingToLog(kStopNoticeText, log.file));
+        notices.show(pointingToLog(kFailedStartNotice, log.file));
     }
     for (;;) {
         notices.draw();

@@ -6,7 +6,7 @@
 // when a batch comes while another waits, so that the frame pays no more
 // than a move while the thread keeps up.
 //
-// SaveQueue keeps one under its mutex.
+// StateSaver keeps one under its mutex.
 #pragma once
 
 #include <cstddef>

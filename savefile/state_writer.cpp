@@ -10,20 +10,20 @@
 #include "config/ini_options.h"
 #include "config/state_file.h"
 #include "log/log_text.h"
-#include "savefile/save_queue.h"
+#include "savefile/state_saver.h"
 
 StateWriter::StateWriter(const IniOptions& options) {
     if (options.stateFileUsable()) {
-        queue_ = startSaveQueue(options.stateFile(), pathForLog(options.stateFile()), options.stateSource());
+        saver_ = startStateSaver(options.stateFile(), pathForLog(options.stateFile()), options.stateSource());
     }
 }
 
 StateWriter::~StateWriter() {
-    if (!queue_) {
+    if (!saver_) {
         return;
     }
     try {
-        stopSaveQueue(queue_, kStopBound);
+        stopStateSaver(saver_, kStopBound);
     } catch (const std::exception& error) {
         // Memory running out, say: nothing may leave a destructor, and the game goes on.
         spdlog::error("Savefile write failed when Brushwatch stopped: {}", error.what());
@@ -34,7 +34,7 @@ StateWriter::~StateWriter() {
 
 void StateWriter::persist(std::vector<IInfo*> infos) {
     spdlog::debug("Writing {} entries to savefile", infos.size());
-    if (!queue_) {
+    if (!saver_) {
         spdlog::debug("The state file is not used; the filters are kept in memory only");
         return;
     }
@@ -48,16 +48,16 @@ void StateWriter::persist(std::vector<IInfo*> infos) {
     }
     if (!started_) {
         started_ = true;
-        queue_->startUp(changes);
+        saver_->startUp(changes);
         return;
     }
-    queue_->hand(std::move(changes));
+    saver_->handOver(std::move(changes));
 }
 
 void StateWriter::awaitSaves() {
-    if (queue_) {
-        queue_->awaitIdle();
+    if (saver_) {
+        saver_->awaitIdle();
     }
 }
 
-WriteProblems StateWriter::takeSaveFailures() { return queue_ ? queue_->takeFailures() : 0; }
+WriteProblems StateWriter::takeSaveFailures() { return saver_ ? saver_->takeFailures() : 0; }

@@ -16,7 +16,7 @@
 #include "config/write_problem.h"
 
 class IniOptions;
-class SaveQueue;
+class StateSaver;
 
 class StateWriter final : public IInfoPersister {
 public:
@@ -31,7 +31,7 @@ public:
     // reads into it (latest_choices.h).
     explicit StateWriter(const IniOptions& options);
     // Has the changes still due saved, waiting for them at most kStopBound
-    // (see SaveQueue::finish); what could not be saved is logged.
+    // (see StateSaver::finish); what could not be saved is logged.
     ~StateWriter() override;
     StateWriter(const StateWriter&) = delete;
     StateWriter& operator=(const StateWriter&) = delete;
@@ -50,6 +50,6 @@ public:
     WriteProblems takeSaveFailures();
 
 private:
-    std::shared_ptr<SaveQueue> queue_;  // none when the state file is not used
+    std::shared_ptr<StateSaver> saver_;  // none when the state file is not used
     bool started_ = false;              // the start-up's save is done
 };

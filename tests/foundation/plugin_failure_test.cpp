@@ -32,7 +32,7 @@ std::vector<uint64_t> frameNatives(const sim::Host& host) {
     return hashes;
 }
 
-bool drewNotice(const sim::Host& host, const char* notice = kStopNoticeText) {
+bool drewNotice(const sim::Host& host, const char* notice = kFailedStartNotice) {
     return std::ranges::count(drawnTexts(host), pointingToLog(notice, kLogFile)) > 0;
 }
 

@@ -1,4 +1,4 @@
-#include "savefile/save_queue.h"
+#include "savefile/state_saver.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,14 +12,14 @@
 
 namespace {
 
-// The queues whose work may not be over, for the module's unload.
+// The savers whose work may not be over, for the module's unload.
 struct Register {
     std::mutex mutex;
-    std::vector<std::shared_ptr<SaveQueue>> queues;
-    std::atomic<bool> unloading{false};  // between beginModuleUnload and the end of finishStateWriters
+    std::vector<std::shared_ptr<StateSaver>> savers;
+    std::atomic<bool> unloading{false};  // between beginModuleUnload and the end of finishStateSavers
 };
 
-// Never destroyed: at the process's exit nothing may wait for a queue, and a
+// Never destroyed: at the process's exit nothing may wait for a saver, and a
 // save left to go on may still use one.
 Register& saveRegister() {
     alignas(Register) static unsigned char storage[sizeof(Register)];
@@ -49,10 +49,10 @@ long long secondsOf(SaveClock::duration duration) {
 
 }  // namespace
 
-SaveQueue::SaveQueue(std::filesystem::path stateFile, std::string shown, std::filesystem::path stateSource)
+StateSaver::StateSaver(std::filesystem::path stateFile, std::string shown, std::filesystem::path stateSource)
     : stateFile_(std::move(stateFile)), shown_(std::move(shown)), stateSource_(std::move(stateSource)) {}
 
-void SaveQueue::startUp(const std::vector<FilterChange>& changes) {
+void StateSaver::startUp(const std::vector<FilterChange>& changes) {
     const std::lock_guard lock(mutex_);
     record(ledger_, changes);
     startUpDue_ = true;
@@ -60,7 +60,7 @@ void SaveQueue::startUp(const std::vector<FilterChange>& changes) {
     scheduled_ = worker_.submit();
 }
 
-void SaveQueue::hand(std::vector<FilterChange> changes) {
+void StateSaver::handOver(std::vector<FilterChange> changes) {
     const std::lock_guard lock(mutex_);
     pending_.add(std::move(changes));
     if (scheduled_ || stopped_) {
@@ -71,7 +71,7 @@ void SaveQueue::hand(std::vector<FilterChange> changes) {
     scheduled_ = worker_.submit();
 }
 
-WriteProblems SaveQueue::takeFailures() {
+WriteProblems StateSaver::takeFailures() {
     // A plain read first: in the frames without a failed save, nothing is written.
     if (failures_.load(std::memory_order_relaxed) == 0) {
         return 0;
@@ -79,9 +79,9 @@ WriteProblems SaveQueue::takeFailures() {
     return failures_.exchange(0, std::memory_order_relaxed);
 }
 
-void SaveQueue::runOn(void* self) { static_cast<SaveQueue*>(self)->run(); }
+void StateSaver::runOn(void* self) { static_cast<StateSaver*>(self)->run(); }
 
-void SaveQueue::run() {
+void StateSaver::run() {
     // Held for the run, so that the log it writes to outlives a shutdown of the registry's loggers.
     const std::shared_ptr<spdlog::logger> log = spdlog::default_logger();
     std::unique_lock lock(mutex_);
@@ -106,7 +106,7 @@ void SaveQueue::run() {
     idle_.notify_all();
 }
 
-SaveResult SaveQueue::save(std::vector<FilterChange>& changes, spdlog::logger& log) {
+SaveResult StateSaver::save(std::vector<FilterChange>& changes, spdlog::logger& log) {
     try {
         record(ledger_, changes);
         changes.clear();
@@ -140,7 +140,7 @@ SaveResult SaveQueue::save(std::vector<FilterChange>& changes, spdlog::logger& l
     return SaveResult::Failed;
 }
 
-void SaveQueue::tellOfLongWait(spdlog::logger& log) {
+void StateSaver::tellOfLongWait(spdlog::logger& log) {
     if (!toldOfLongWait_) {
         toldOfLongWait_ = true;
         log.warn("Savefile {} is locked by another copy of the game; saves wait until that copy lets go of it",
@@ -148,12 +148,12 @@ void SaveQueue::tellOfLongWait(spdlog::logger& log) {
     }
 }
 
-void SaveQueue::awaitIdle() {
+void StateSaver::awaitIdle() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !scheduled_; });
 }
 
-bool SaveQueue::finish(SaveClock::duration bound) {
+bool StateSaver::finish(SaveClock::duration bound) {
     const SaveClock::time_point deadline = SaveClock::now() + bound;
     std::unique_lock lock(mutex_);
     if (stopped_) {
@@ -201,57 +201,57 @@ bool SaveQueue::finish(SaveClock::duration bound) {
     return true;
 }
 
-void SaveQueue::logUnsaved(const char* why) {
+void StateSaver::logUnsaved(const char* why) {
     // The player's own changes come first; the rest only repeat what the start read.
     spdlog::default_logger()->error("The save to savefile {} was abandoned: {}. Filters it held: {}", shown_, why,
                                     ledger_.dueText());
 }
 
-std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown,
-                                          const std::filesystem::path& stateSource) {
-    auto queue = std::make_shared<SaveQueue>(stateFile, shown, stateSource);
+std::shared_ptr<StateSaver> startStateSaver(const std::filesystem::path& stateFile, const std::string& shown,
+                                            const std::filesystem::path& stateSource) {
+    auto saver = std::make_shared<StateSaver>(stateFile, shown, stateSource);
     Register& listed = saveRegister();
     const std::lock_guard lock(listed.mutex);
-    listed.queues.push_back(queue);
-    return queue;
+    listed.savers.push_back(saver);
+    return saver;
 }
 
-void stopSaveQueue(const std::shared_ptr<SaveQueue>& queue, SaveClock::duration bound) {
-    if (!queue->finish(bound)) {
+void stopStateSaver(const std::shared_ptr<StateSaver>& saver, SaveClock::duration bound) {
+    if (!saver->finish(bound)) {
         return;
     }
     Register& listed = saveRegister();
     const std::lock_guard lock(listed.mutex);
-    std::erase(listed.queues, queue);
-    if (listed.queues.empty()) {
+    std::erase(listed.savers, saver);
+    if (listed.savers.empty()) {
         // The register outlives the module; an empty one holds no memory the unload would lose.
-        std::vector<std::shared_ptr<SaveQueue>>().swap(listed.queues);
+        std::vector<std::shared_ptr<StateSaver>>().swap(listed.savers);
     }
 }
 
 void beginModuleUnload() { saveRegister().unloading = true; }
 
-void finishStateWriters(SaveClock::duration bound) {
-    std::vector<std::shared_ptr<SaveQueue>> queues;
+void finishStateSavers(SaveClock::duration bound) {
+    std::vector<std::shared_ptr<StateSaver>> savers;
     {
         Register& listed = saveRegister();
         const std::lock_guard lock(listed.mutex);
-        queues = listed.queues;
+        savers = listed.savers;
     }
-    for (const auto& queue : queues) {
-        stopSaveQueue(queue, bound);
+    for (const auto& saver : savers) {
+        stopStateSaver(saver, bound);
     }
     saveRegister().unloading = false;
 }
 
-void awaitStateWriters() {
-    std::vector<std::shared_ptr<SaveQueue>> queues;
+void awaitStateSavers() {
+    std::vector<std::shared_ptr<StateSaver>> savers;
     {
         Register& listed = saveRegister();
         const std::lock_guard lock(listed.mutex);
-        queues = listed.queues;
+        savers = listed.savers;
     }
-    for (const auto& queue : queues) {
-        queue->awaitIdle();
+    for (const auto& saver : savers) {
+        saver->awaitIdle();
     }
 }

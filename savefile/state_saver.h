@@ -3,7 +3,7 @@
 // through a StateWriter: the module's unload must reach it even when the host
 // never unwinds the script and PluginState is never destroyed.
 //
-// Every queue is listed in the module's register (finishStateWriters) from
+// Every saver is listed in the module's register (finishStateSavers) from
 // its start until its work is known to be over.
 #pragma once
 
@@ -21,14 +21,14 @@
 #include "savefile/pending_changes.h"
 #include "savefile/state_save.h"
 
-class SaveQueue {
+class StateSaver {
 public:
     // Saves into `stateFile`, naming it `shown` in the log; the start-up's
     // save first carries the choices of `stateSource`, the file the start
     // read, into it (latest_choices.h).
-    SaveQueue(std::filesystem::path stateFile, std::string shown, std::filesystem::path stateSource);
-    SaveQueue(const SaveQueue&) = delete;
-    SaveQueue& operator=(const SaveQueue&) = delete;
+    StateSaver(std::filesystem::path stateFile, std::string shown, std::filesystem::path stateSource);
+    StateSaver(const StateSaver&) = delete;
+    StateSaver& operator=(const StateSaver&) = delete;
 
     // Has `changes`, the start-up's whole tree, saved by the writer's thread,
     // which first removes what killed saves left. Before anything is handed
@@ -37,7 +37,7 @@ public:
 
     // Adds `changes` to what the writer's thread saves next, and wakes it.
     // Takes a mutex that the thread holds only to swap the changes out.
-    void hand(std::vector<FilterChange> changes);
+    void handOver(std::vector<FilterChange> changes);
 
     // Waits until every change handed over so far has been saved, or its
     // save has failed.
@@ -47,7 +47,7 @@ public:
     // Takes no lock: the game's frame asks every frame.
     WriteProblems takeFailures();
 
-    // Ends the queue's work: the writer's thread saves what is still due,
+    // Ends the saver's work: the writer's thread saves what is still due,
     // waiting for another copy's lock until a little before `bound`, and the
     // caller waits for it at most `bound`. A save still under way then is
     // named in the log, and on Windows the caller returns false and the save
@@ -83,26 +83,26 @@ private:
     FilterLedger ledger_;
     SaveResult lastResult_ = SaveResult::Saved;
     bool toldOfLongWait_ = false;
-    Worker worker_{&SaveQueue::runOn, this};  // last: it finishes before the members it works on go
+    Worker worker_{&StateSaver::runOn, this};  // last: it finishes before the members it works on go
 };
 
-// Starts a queue for `stateFile` (see SaveQueue) and lists it in the module's register.
-std::shared_ptr<SaveQueue> startSaveQueue(const std::filesystem::path& stateFile, const std::string& shown,
-                                          const std::filesystem::path& stateSource);
+// Starts a saver for `stateFile` (see StateSaver) and lists it in the module's register.
+std::shared_ptr<StateSaver> startStateSaver(const std::filesystem::path& stateFile, const std::string& shown,
+                                            const std::filesystem::path& stateSource);
 
-// Finishes `queue` within `bound` and takes it off the register; a queue
+// Finishes `saver` within `bound` and takes it off the register; a saver
 // whose save is still under way (Windows) stays listed.
-void stopSaveQueue(const std::shared_ptr<SaveQueue>& queue, SaveClock::duration bound);
+void stopStateSaver(const std::shared_ptr<StateSaver>& saver, SaveClock::duration bound);
 
-// The module's unload begins: from now until finishStateWriters returns, a
+// The module's unload begins: from now until finishStateSavers returns, a
 // stop begins no save of its own and only waits for saves already under way
 // or due. On Windows a save begun now would run code of a module that the
 // loader is unloading.
 void beginModuleUnload();
 
-// Finishes every listed queue, each within `bound`: for the module's unload,
+// Finishes every listed saver, each within `bound`: for the module's unload,
 // whether or not the script's state was destroyed.
-void finishStateWriters(SaveClock::duration bound);
+void finishStateSavers(SaveClock::duration bound);
 
-// Waits until every listed queue is idle (tests and the simulator).
-void awaitStateWriters();
+// Waits until every listed saver is idle (tests and the simulator).
+void awaitStateSavers();
