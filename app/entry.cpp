@@ -3,8 +3,8 @@
 #include "app/script_main.h"
 #include "host/host.h"
 #include "input/control_input.h"
-#include "savefile/state_saver.h"
-#include "savefile/state_writer.h"
+#include "statefile/state_saver.h"
+#include "plugin/state_writer.h"
 
 void registerPlugin(void* module) {
     scriptRegister(module, ScriptMain);

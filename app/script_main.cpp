@@ -12,7 +12,7 @@
 #include "host/host.h"
 #include "log/log_text.h"
 #include "menu/screen_notices.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 

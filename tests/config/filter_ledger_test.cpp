@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "savefile/filter_ledger.h"
-#include "config/state_file.h"
+#include "statefile/filter_ledger.h"
+#include "statefile/state_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "config/state_file.h"
-#include "savefile/pending_changes.h"
+#include "statefile/state_file.h"
+#include "statefile/pending_changes.h"
 
 namespace {
 

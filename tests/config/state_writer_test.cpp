@@ -11,7 +11,7 @@
 #include "config/ini_options.h"
 #include "platform/file_lock.h"
 #include "platform/process.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
 
 namespace {

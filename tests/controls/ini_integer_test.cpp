@@ -1,4 +1,4 @@
-#include "config/ini_integer.h"
+#include "files/ini_integer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "menu/category_menu.h"
 #include "sim/sim_host.h"
 #include "tests/controls/key_messages.h"

@@ -15,7 +15,7 @@
 #include "app/main_loop.h"
 #include "input/control_input.h"
 #include "sim/sim_host.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tests/controls/key_messages.h"
 #include "tests/support/game_folder.h"
 

@@ -18,7 +18,7 @@
 #include "config/gamepad_config.h"
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "config/language_file.h"
 #include "input/game_controls.h"
 #include "input/pad_buttons.h"

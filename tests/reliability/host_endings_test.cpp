@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/worker.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"

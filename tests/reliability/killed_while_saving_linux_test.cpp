@@ -18,7 +18,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"

@@ -13,7 +13,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/child_process.h"

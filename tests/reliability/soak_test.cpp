@@ -21,7 +21,7 @@
 #include "catalogue/quality_filter.h"
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/heap_usage.h"

@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "catalogue/animal_type.h"
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "config/log_file.h"
 #include "menu/screen_notices.h"
 #include "tests/support/drawn_texts.h"

@@ -23,7 +23,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/reliability/reliability_world.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_faults.h"

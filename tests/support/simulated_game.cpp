@@ -2,7 +2,7 @@
 
 #include "app/entry.h"
 #include "app/logging.h"
-#include "savefile/state_saver.h"
+#include "statefile/state_saver.h"
 
 namespace {
 char moduleHandle;

@@ -1,4 +1,4 @@
-#include "config/state_lock.h"
+#include "statefile/state_lock.h"
 
 #include <algorithm>
 #include <thread>

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 class FilterLedger {
 public:

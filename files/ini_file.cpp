@@ -1,4 +1,4 @@
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,8 +9,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/utf16.h"
-#include "platform/file_io.h"
+#include "text/utf16.h"
+#include "files/file_layer.h"
 #include "log/log_text.h"
 
 namespace fs = std::filesystem;

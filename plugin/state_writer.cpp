@@ -1,4 +1,4 @@
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 
 #include <cstdint>
 #include <exception>
@@ -8,9 +8,9 @@
 
 #include "catalogue/info.h"
 #include "config/ini_options.h"
-#include "config/state_file.h"
+#include "statefile/state_file.h"
 #include "log/log_text.h"
-#include "savefile/state_saver.h"
+#include "statefile/state_saver.h"
 
 StateWriter::StateWriter(const IniOptions& options) {
     if (options.stateFileUsable()) {

@@ -1,13 +1,13 @@
-#include "savefile/durable_replace.h"
+#include "statefile/durable_replace.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
-#include "config/write_problem.h"
-#include "platform/file_io.h"
-#include "savefile/temporary_files.h"
+#include "statefile/write_problem.h"
+#include "files/file_layer.h"
+#include "statefile/temporary_files.h"
 
 namespace fs = std::filesystem;
 

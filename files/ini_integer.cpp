@@ -1,4 +1,4 @@
-#include "config/ini_integer.h"
+#include "files/ini_integer.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "savefile/pending_changes.h"
+#include "statefile/pending_changes.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "config/write_problem.h"
+#include "statefile/write_problem.h"
 
 // Why `file` cannot be written; none when it can. Creates an empty file in its
 // folder (the nearest folder that exists, when the folder is still to be

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 // The largest settings, language or state file the plug-in reads. The shipped
 // settings hold 3 KB, the largest language file 15 KB and a full state file

@@ -1,10 +1,10 @@
-#include "savefile/filter_ledger.h"
+#include "statefile/filter_ledger.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "catalogue/quality_filter.h"
-#include "config/ini_integer.h"
+#include "files/ini_integer.h"
 
 namespace {
 

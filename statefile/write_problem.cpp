@@ -1,4 +1,4 @@
-#include "config/write_problem.h"
+#include "statefile/write_problem.h"
 
 namespace fs = std::filesystem;
 

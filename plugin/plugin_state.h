@@ -18,7 +18,7 @@
 #include "config/gamepad_config.h"
 #include "menu/menu_stack.h"
 #include "menu/screen_notices.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 
 class AnimalInfo;
 class CategoryMenu;

@@ -1,4 +1,4 @@
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "savefile/temporary_files.h"
+#include "statefile/temporary_files.h"
 
 #include <atomic>
 #include <chrono>
@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "config/state_file.h"
+#include "statefile/state_file.h"
 #include "platform/process.h"
 
 namespace fs = std::filesystem;

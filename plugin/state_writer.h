@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "catalogue/info_persister.h"
-#include "config/write_problem.h"
+#include "statefile/write_problem.h"
 
 class IniOptions;
 class StateSaver;

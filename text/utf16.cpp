@@ -1,8 +1,8 @@
-#include "config/utf16.h"
+#include "text/utf16.h"
 
 #include <algorithm>
 
-#include "config/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

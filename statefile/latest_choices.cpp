@@ -1,4 +1,4 @@
-#include "savefile/latest_choices.h"
+#include "statefile/latest_choices.h"
 
 #include <atomic>
 #include <chrono>
@@ -7,11 +7,11 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/ini_file.h"
-#include "config/state_lock.h"
+#include "files/ini_file.h"
+#include "statefile/state_lock.h"
 #include "log/log_text.h"
 #include "platform/link_target.h"
-#include "savefile/durable_replace.h"
+#include "statefile/durable_replace.h"
 
 namespace fs = std::filesystem;
 

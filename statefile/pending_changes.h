@@ -18,7 +18,7 @@
 
 // One entry of the state file as the frame hands it over.
 struct FilterChange {
-    const char* section;  // a section constant of config/state_file.h
+    const char* section;  // a section constant of statefile/state_file.h
     std::string key;
     int64_t value;
 };

@@ -16,9 +16,9 @@
 
 #include <spdlog/logger.h>
 
-#include "config/state_lock.h"
-#include "config/write_problem.h"
-#include "savefile/filter_ledger.h"
+#include "statefile/state_lock.h"
+#include "statefile/write_problem.h"
+#include "statefile/filter_ledger.h"
 
 using SaveClock = LockClock;
 

@@ -1,18 +1,18 @@
-#include "savefile/state_save.h"
+#include "statefile/state_save.h"
 
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include "config/state_file.h"
-#include "config/state_lock.h"
-#include "config/write_problem.h"
+#include "statefile/state_file.h"
+#include "statefile/state_lock.h"
+#include "statefile/write_problem.h"
 #include "platform/link_target.h"
 #include "log/log_text.h"
-#include "platform/file_io.h"
-#include "savefile/durable_replace.h"
-#include "savefile/temporary_files.h"
+#include "files/file_layer.h"
+#include "statefile/durable_replace.h"
+#include "statefile/temporary_files.h"
 
 namespace fs = std::filesystem;
 

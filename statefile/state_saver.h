@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/worker.h"
-#include "savefile/filter_ledger.h"
-#include "savefile/pending_changes.h"
-#include "savefile/state_save.h"
+#include "statefile/filter_ledger.h"
+#include "statefile/pending_changes.h"
+#include "statefile/state_save.h"
 
 class StateSaver {
 public:

@@ -1,5 +1,5 @@
-// The plug-in's side of the file-access seam: files as the system gives them.
-#include "platform/file_io.h"
+// The plug-in's side of the file layer: files as the system gives them.
+#include "files/file_layer.h"
 
 UniqueFile openFile(const std::filesystem::path& path, const char* mode) { return openPlatformFile(path, mode); }
 

@@ -1,4 +1,4 @@
-#include "savefile/state_saver.h"
+#include "statefile/state_saver.h"
 
 #include <algorithm>
 #include <exception>
@@ -8,7 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "log/log_text.h"
-#include "savefile/latest_choices.h"
+#include "statefile/latest_choices.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "config/writable_place.h"
+#include "statefile/writable_place.h"
 
 #include <string>
 #include <system_error>
 
-#include "platform/file_io.h"
+#include "files/file_layer.h"
 #include "platform/process.h"
 
 namespace fs = std::filesystem;

@@ -1,11 +1,11 @@
-// The tests' side of the file-access seam: the system's files, failing where a
+// The tests' side of the file layer: the system's files, failing where a
 // test asked through fileFaults(), and the steps of a save recorded.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
 
-#include "platform/file_io.h"
+#include "files/file_layer.h"
 #include "tests/support/file_faults.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "catalogue/quality_filter.h"
-#include "config/ini_file.h"
-#include "config/simple_ini.h"
+#include "files/ini_file.h"
+#include "files/simple_ini.h"
 
 // Filters of main categories and categories, keyed by member name.
 inline constexpr const char* kCategorySection = "CATEGORY_RARITY";
