@@ -19,7 +19,7 @@
 #include "config/info_loader.h"
 #include "config/ini_options.h"
 #include "plugin/state_writer.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
 
@@ -33,7 +33,7 @@ namespace {
     try {
         reliability::quietLog();
         IniOptions options(kSettingsFile);
-        StateWriter writer(options);
+        ::StateWriter writer(options);
         const auto roots = loadInfos(options, writer);
         for (;;) {
             roots.at(root)->rotateQuality();
@@ -136,7 +136,7 @@ TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
     FilterSnapshot others;
     {
         IniOptions options(kSettingsFile);
-        StateWriter writer(options);
+        ::StateWriter writer(options);
         const auto roots = loadInfos(options, writer);
         for (const auto& [key, value] : snapshotOf(*roots.front())) {
             birds.insert(key);
@@ -245,7 +245,7 @@ TEST(KilledWhileSaving, TwoGamesSavingToOneFileLeaveAWholeTree) {
     FilterSnapshot others;
     {
         IniOptions options(kSettingsFile);
-        StateWriter writer(options);
+        ::StateWriter writer(options);
         const auto tree = loadInfos(options, writer);
         others = snapshotOf(tree);
         for (const size_t root : roots) {
@@ -263,7 +263,7 @@ TEST(KilledWhileSaving, TwoGamesSavingToOneFileLeaveAWholeTree) {
         std::filesystem::remove(kStateFile);
         {
             IniOptions options(kSettingsFile);
-            StateWriter writer(options);
+            ::StateWriter writer(options);
             loadInfos(options, writer);
         }
         std::vector<std::unique_ptr<Saver>> savers;

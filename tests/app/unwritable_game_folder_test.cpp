@@ -14,7 +14,7 @@
 
 #include "config/log_file.h"
 #include "menu/screen_notices.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/drawn_texts.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "menu/category_menu.h"
-#include "tests/controls/played_frames.h"
+#include "tests/app/played_frames.h"
 #include "tests/support/filter_snapshot.h"
 
 namespace {

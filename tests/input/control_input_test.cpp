@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "input/virtual_keys.h"
-#include "tests/controls/key_messages.h"
+#include "tests/input/key_messages.h"
 
 namespace {
 

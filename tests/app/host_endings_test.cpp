@@ -13,7 +13,7 @@
 
 #include "platform/worker.h"
 #include "plugin/state_writer.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/simulated_game.h"

@@ -11,7 +11,7 @@
 #include "plugin/plugin_state.h"
 #include "menu/category_menu.h"
 #include "sim/sim_host.h"
-#include "tests/controls/key_messages.h"
+#include "tests/input/key_messages.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/simulated_game.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "catalogue/animal_type.h"
-#include "tests/controls/played_frames.h"
+#include "tests/app/played_frames.h"
 #include "tests/support/filter_snapshot.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "tests/support/drawn_texts.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/log_capture.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/simulated_game.h"
 

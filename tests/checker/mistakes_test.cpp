@@ -1,4 +1,4 @@
-// Every mistake of tests/data/mistakes.txt made in the shipped files of a game
+// Every mistake of tests/checker/mistakes.txt made in the shipped files of a game
 // folder: the checker prints the line the table gives, and the plug-in, started
 // in that folder, logs the table's line and logs no warning or error twice.
 //
@@ -51,7 +51,7 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 }
 
 std::vector<Mistake> readMistakes() {
-    const fs::path table = fs::path(BW_SOURCE_DIR) / "tests" / "data" / "mistakes.txt";
+    const fs::path table = fs::path(BW_SOURCE_DIR) / "tests" / "checker" / "mistakes.txt";
     std::ifstream in(table, std::ios::binary);
     EXPECT_TRUE(in) << "cannot read " << table.string();
     std::vector<Mistake> mistakes;

@@ -24,7 +24,7 @@
 #include "config/info_loader.h"
 #include "config/ini_options.h"
 #include "plugin/state_writer.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"
@@ -78,7 +78,7 @@ struct Copy {
     void rotate(size_t root) { roots.at(root)->rotateQuality(); }
 
     IniOptions options;
-    StateWriter writer;
+    ::StateWriter writer;
     std::vector<std::unique_ptr<IInfo>> roots;
 };
 

@@ -16,7 +16,7 @@
 #include "input/control_input.h"
 #include "sim/sim_host.h"
 #include "plugin/plugin_state.h"
-#include "tests/controls/key_messages.h"
+#include "tests/input/key_messages.h"
 #include "tests/support/game_folder.h"
 
 inline sim::PlayerInput button(const char* name) { return *sim::padButtonNamed(name); }

@@ -13,7 +13,7 @@
 
 #include "host/game_hash.h"
 #include "menu/category_menu.h"
-#include "tests/controls/played_frames.h"
+#include "tests/app/played_frames.h"
 #include "tests/support/filter_snapshot.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "config/info_loader.h"
 #include "config/ini_options.h"
 #include "plugin/state_writer.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/heap_usage.h"
 #include "tests/support/simulated_game.h"

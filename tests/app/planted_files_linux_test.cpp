@@ -15,7 +15,7 @@
 #include "config/ini_options.h"
 #include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
-#include "tests/reliability/reliability_world.h"
+#include "tests/app/reliability_world.h"
 #include "tests/support/child_process.h"
 #include "tests/support/simulated_game.h"
 
