@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/ini_scan.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 namespace {
 
