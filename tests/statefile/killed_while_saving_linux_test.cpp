@@ -37,7 +37,7 @@ constexpr const char* kSaveSteps[] = {"create temporary", "write", "sync file", 
 // The child: starts as the plug-in does, then rotates the main category
 // `root` (a whole subtree per save) until it is killed at `killAt`, telling
 // the parent after every save that succeeded.
-[[noreturn]] void saveUntilKilled(int doneSaves, size_t root, const FileFaults::KillPoint& killAt) {
+[[noreturn]] void rotateUntilKilled(int doneSaves, size_t root, const FileFaults::KillPoint& killAt) {
     try {
         reliability::quietLog();
         fileFaults().savesBegun = 0;
@@ -100,7 +100,7 @@ struct Saver {
         pid = fork();
         if (pid == 0) {
             close(pipeEnds[0]);
-            saveUntilKilled(pipeEnds[1], root, killAt);
+            rotateUntilKilled(pipeEnds[1], root, killAt);
         }
         close(pipeEnds[1]);
         saves = pipeEnds[0];
@@ -150,7 +150,7 @@ void playSession(const std::function<void()>& afterSecondSave) {
 }
 
 // The state file's filters, which must be sound.
-FilterSnapshot savedFilters() {
+FilterSnapshot stateFileFilters() {
     const StateFileReading reading = readStateFile(kStateFile);
     EXPECT_EQ(reading.problems, std::vector<std::string>{});
     return reading.filters;
@@ -169,9 +169,9 @@ TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
     }
     const std::string firstStart = folder.read(kStateFile);
     // The filters that each save of a session leaves.
-    std::vector<FilterSnapshot> saved{savedFilters()};
-    playSession([&saved] { saved.push_back(savedFilters()); });
-    saved.push_back(savedFilters());
+    std::vector<FilterSnapshot> saved{stateFileFilters()};
+    playSession([&saved] { saved.push_back(stateFileFilters()); });
+    saved.push_back(stateFileFilters());
     ASSERT_NE(saved[0], saved[1]);
     ASSERT_NE(saved[1], saved[2]);
 
@@ -207,7 +207,7 @@ TEST(KilledWhileSaving, StateFileIsAlwaysTheOldOrTheNewOneInFull) {
         child.reaped();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the game ended on its own, exit status " << WEXITSTATUS(status);
-        EXPECT_EQ(savedFilters(), saved[row.leaves]);
+        EXPECT_EQ(stateFileFilters(), saved[row.leaves]);
     }
 }
 
