@@ -16,6 +16,7 @@
 #include "bench/native_replay.h"
 #include "host/host.h"
 #include "sim/sim_host.h"
+#include "tests/support/state_saver_probe.h"
 #include "tracking/tracker.h"
 
 namespace {
@@ -37,7 +38,7 @@ void BM_StartUpHeap(benchmark::State& bench) {
     useNullLogger();
     const HeapCount beforeFirst = heapCount();
     auto first = std::make_unique<PluginState>();
-    first->stateWriter.awaitSaves();  // the start's save, on the writer's thread, is done and its heap freed
+    awaitSaves(first->stateWriter);  // the start's save, on the writer's thread, is done and its heap freed
     bench.counters["heap after first start"] = signedDifference(heapCount().inUse, beforeFirst.inUse);
     first.reset();
 
@@ -46,7 +47,7 @@ void BM_StartUpHeap(benchmark::State& bench) {
     for (auto _ : bench) {
         const HeapCount before = heapCount();
         auto state = std::make_unique<PluginState>();
-        state->stateWriter.awaitSaves();
+        awaitSaves(state->stateWriter);
         const HeapCount after = heapCount();
         held = signedDifference(after.inUse, before.inUse);
         allocations = signedDifference(after.allocations, before.allocations);
@@ -62,7 +63,7 @@ public:
     SteadyGame() {
         useNullLogger();
         state_ = std::make_unique<PluginState>();
-        state_->stateWriter.awaitSaves();  // no save of the writer's thread runs beside the measured frames
+        awaitSaves(state_->stateWriter);  // no save of the writer's thread runs beside the measured frames
         addSteadyPeds(kPeds);
         openDeepestMenus(*state_);
         for (int i = 0; i < kWarmUpFrames; ++i) {

@@ -15,6 +15,7 @@
 #include "bench/native_replay.h"
 #include "menu/menu_tick.h"
 #include "sim/sim_host.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ public:
     OpenMenus() {
         useNullLogger();
         state_ = std::make_unique<PluginState>();
-        state_->stateWriter.awaitSaves();  // no save of the writer's thread runs beside the measured frames
+        awaitSaves(state_->stateWriter);  // no save of the writer's thread runs beside the measured frames
         openDeepestMenus(*state_);
         replay_ = std::make_unique<NativeReplay>([this] { frame(); });
     }

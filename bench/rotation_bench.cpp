@@ -19,6 +19,7 @@
 #include "bench/file_floor.h"
 #include "bench/write_counter.h"
 #include "catalogue/category_info.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ class RotatingGame {
 public:
     RotatingGame() : state_(std::make_unique<PluginState>()) {
         // The start's save is on the disk long before a player's first press.
-        state_->stateWriter.awaitSaves();
+        awaitSaves(state_->stateWriter);
         size_t most = 0;
         for (const auto& info : state_->infos) {
             const size_t animals = info->getAnimalInfos().size();
@@ -50,13 +51,13 @@ public:
     // player's next press is due.
     void awaitNextPress(benchmark::State& bench, std::chrono::steady_clock::time_point pressed) {
         bench.PauseTiming();
-        state_->stateWriter.awaitSaves();
+        awaitSaves(state_->stateWriter);
         std::this_thread::sleep_until(pressed + kBetweenPresses);
         bench.ResumeTiming();
     }
     // Waits until the saves so far are on the disk; the time that took since `pressed`.
     std::chrono::steady_clock::duration awaitFile(std::chrono::steady_clock::time_point pressed) {
-        state_->stateWriter.awaitSaves();
+        awaitSaves(state_->stateWriter);
         return std::chrono::steady_clock::now() - pressed;
     }
 

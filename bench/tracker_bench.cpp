@@ -16,6 +16,7 @@
 #include "host/host.h"
 #include "sim/sim_host.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/state_saver_probe.h"
 #include "tracking/tracker.h"
 
 namespace {
@@ -30,7 +31,7 @@ public:
         useNullLogger();
         folder_.writeMinimalSettings();
         state_ = std::make_unique<PluginState>();
-        state_->stateWriter.awaitSaves();  // no save of the writer's thread runs beside the measured ticks
+        awaitSaves(state_->stateWriter);  // no save of the writer's thread runs beside the measured ticks
         // The shipped log level: a tick then writes nothing, even at 1000 peds read.
         spdlog::set_level(spdlog::level::info);
         tracked_ = std::make_unique<EveryAnimalTracked>(*state_);

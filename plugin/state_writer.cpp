@@ -54,10 +54,4 @@ void StateWriter::persist(std::vector<IInfo*> infos) {
     saver_->handOver(std::move(changes));
 }
 
-void StateWriter::awaitSaves() {
-    if (saver_) {
-        saver_->awaitIdle();
-    }
-}
-
 WriteProblems StateWriter::takeSaveFailures() { return saver_ ? saver_->takeFailures() : 0; }

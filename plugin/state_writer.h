@@ -41,15 +41,14 @@ public:
     // state file that exists but cannot be read.
     void persist(std::vector<IInfo*> infos) override;
 
-    // Waits until every change handed over so far is saved, or its save
-    // failed (tests and benchmarks).
-    void awaitSaves();
-
     // The problems of the saves that failed since the last call, a bit each;
     // for the game's frame, which it never holds up.
     WriteProblems takeSaveFailures();
 
 private:
+    // Waits for the saver, for the tests and benchmarks only (tests/support/state_saver_probe.h).
+    friend class StateSaverProbe;
+
     std::shared_ptr<StateSaver> saver_;  // none when the state file is not used
     bool started_ = false;              // the start-up's save is done
 };

@@ -148,11 +148,6 @@ void StateSaver::tellOfLongWait(spdlog::logger& log) {
     }
 }
 
-void StateSaver::awaitIdle() {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !scheduled_; });
-}
-
 bool StateSaver::finish(SaveClock::duration bound) {
     const SaveClock::time_point deadline = SaveClock::now() + bound;
     std::unique_lock lock(mutex_);
@@ -232,26 +227,14 @@ void stopStateSaver(const std::shared_ptr<StateSaver>& saver, SaveClock::duratio
 void beginModuleUnload() { saveRegister().unloading = true; }
 
 void finishStateSavers(SaveClock::duration bound) {
-    std::vector<std::shared_ptr<StateSaver>> savers;
-    {
-        Register& listed = saveRegister();
-        const std::lock_guard lock(listed.mutex);
-        savers = listed.savers;
-    }
-    for (const auto& saver : savers) {
+    for (const auto& saver : listedStateSavers()) {
         stopStateSaver(saver, bound);
     }
     saveRegister().unloading = false;
 }
 
-void awaitStateSavers() {
-    std::vector<std::shared_ptr<StateSaver>> savers;
-    {
-        Register& listed = saveRegister();
-        const std::lock_guard lock(listed.mutex);
-        savers = listed.savers;
-    }
-    for (const auto& saver : savers) {
-        saver->awaitIdle();
-    }
+std::vector<std::shared_ptr<StateSaver>> listedStateSavers() {
+    Register& listed = saveRegister();
+    const std::lock_guard lock(listed.mutex);
+    return listed.savers;
 }

@@ -39,10 +39,6 @@ public:
     // Takes a mutex that the thread holds only to swap the changes out.
     void handOver(std::vector<FilterChange> changes);
 
-    // Waits until every change handed over so far has been saved, or its
-    // save has failed.
-    void awaitIdle();
-
     // The problems of the saves that failed since the last call, a bit each.
     // Takes no lock: the game's frame asks every frame.
     WriteProblems takeFailures();
@@ -57,6 +53,9 @@ public:
     bool finish(SaveClock::duration bound);
 
 private:
+    // Waits for the thread, for the tests and benchmarks only (tests/support/state_saver_probe.h).
+    friend class StateSaverProbe;
+
     static void runOn(void* self);
     void run();
     // Records `changes`, emptying it, saves what is due and tells the ledger
@@ -104,5 +103,5 @@ void beginModuleUnload();
 // whether or not the script's state was destroyed.
 void finishStateSavers(SaveClock::duration bound);
 
-// Waits until every listed saver is idle (tests and the simulator).
-void awaitStateSavers();
+// The savers listed now.
+std::vector<std::shared_ptr<StateSaver>> listedStateSavers();

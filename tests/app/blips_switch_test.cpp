@@ -10,6 +10,7 @@
 #include "catalogue/animal_type.h"
 #include "tests/app/played_frames.h"
 #include "tests/support/filter_snapshot.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(BlipsSwitch, OffRemovesEveryBlipAndTracksNothingUntilOnAgain) {
     for (const bool pad : {false, true}) {
         SCOPED_TRACE(pad ? "pad" : "keyboard");
         start();
-        state->stateWriter.awaitSaves();
+        awaitSaves(state->stateWriter);
         const std::string file = folder.read(kStateFile);
         const FilterSnapshot filters = snapshotOf(state->infos);
 
@@ -76,7 +77,7 @@ TEST_F(BlipsSwitch, OffRemovesEveryBlipAndTracksNothingUntilOnAgain) {
         pressBlips(pad);
         EXPECT_EQ(host.world.blips().size(), 2u) << "the deer's and the wolf's, in the frame of the press";
         EXPECT_EQ(drawnTexts(), std::vector<std::string>{"Brushwatch blips on"}) << "in place of the line before";
-        state->stateWriter.awaitSaves();
+        awaitSaves(state->stateWriter);
         EXPECT_EQ(snapshotOf(state->infos), filters);
         EXPECT_EQ(folder.read(kStateFile), file);
     }

@@ -11,6 +11,7 @@
 #include "menu/category_menu.h"
 #include "tests/app/played_frames.h"
 #include "tests/support/filter_snapshot.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST_F(PauseMenu, DownAndEnterUnderThePauseMenuChangeNothingAndTheMenuComesBackA
         SCOPED_TRACE(row.name);
         startWith(settings(row.controllerOn));
         frame();
-        state->stateWriter.awaitSaves();
+        awaitSaves(state->stateWriter);
         const std::string fileBefore = folder.read(kStateFile);
         const FilterSnapshot filtersBefore = snapshotOf(state->infos);
         // A pad that is switched off drives nothing: the keyboard opens the menu then.
@@ -97,7 +98,7 @@ TEST_F(PauseMenu, DownAndEnterUnderThePauseMenuChangeNothingAndTheMenuComesBackA
         EXPECT_TRUE(drewAnything()) << "the menu is drawn again";
         EXPECT_EQ(state->menuStack.size(), 1u);
         EXPECT_EQ(state->rootMenu->getSelectedIndex(), 1u) << "on the row it was on";
-        state->stateWriter.awaitSaves();
+        awaitSaves(state->stateWriter);
         EXPECT_EQ(snapshotOf(state->infos), filtersBefore);
         EXPECT_EQ(folder.read(kStateFile), fileBefore);
     }

@@ -18,6 +18,7 @@
 #include "tests/app/reliability_world.h"
 #include "tests/support/child_process.h"
 #include "tests/support/simulated_game.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ int saveAsAnotherUser(const std::vector<std::string>&) {
     StateWriter writer(options);
     const auto roots = loadInfos(options, writer);
     roots.front()->rotateQuality();
-    writer.awaitSaves();
+    awaitSaves(writer);
     return 0;
 }
 const ChildRole kSaveAsAnotherUser("save-as-another-user", saveAsAnotherUser);

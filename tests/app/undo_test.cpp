@@ -11,6 +11,7 @@
 #include "menu/category_menu.h"
 #include "tests/app/played_frames.h"
 #include "tests/support/filter_snapshot.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
     }
 
     std::string savedFile() {
-        state->stateWriter.awaitSaves();
+        awaitSaves(state->stateWriter);
         return folder.read(kStateFile);
     }
 

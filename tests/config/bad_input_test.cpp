@@ -10,6 +10,7 @@
 #include "config/ini_options.h"
 #include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(BadInputFiles, NeverCrashStartUp) {
             IniOptions options(kSettingsFile);
             StateWriter writer(options);
             const auto roots = loadInfos(options, writer);
-            writer.awaitSaves();
+            awaitSaves(writer);
 
             ASSERT_EQ(roots.size(), 5u);
             if (row.birdName) {
@@ -139,7 +140,7 @@ TEST_F(BadInputFiles, DirectoryInPlaceOfTheStateFileIsLeftAlone) {
     StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
-    writer.awaitSaves();
+    awaitSaves(writer);
 
     EXPECT_EQ(roots.front()->getQualityFilter().value(), 8);
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(kStateFile) / "inside"));

@@ -26,6 +26,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/state_saver_probe.h"
 
 
 inline constexpr const char* kTraceLevel = "logLevel = trace\r\n";
@@ -47,7 +48,7 @@ struct StartedConfig {
     std::vector<std::unique_ptr<IInfo>> roots;
 
     // Waits until the changes so far are saved, as they are soon after a frame.
-    void awaitSaves() const { writer->awaitSaves(); }
+    void awaitSaves() const { ::awaitSaves(*writer); }
 };
 
 // Settings with `general` and, unless null, a state file in `target`, then the

@@ -10,6 +10,7 @@
 #include "config/ini_options.h"
 #include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
+#include "tests/support/state_saver_probe.h"
 #include "tests/support/text_encodings.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(InfoLoader, FirstStartWritesEveryFilterFromScratch) {
     StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
-    writer.awaitSaves();
+    awaitSaves(writer);
 
     EXPECT_EQ(roots.size(), 5u);
     EXPECT_EQ(folder.read("Saves/Brushwatch/state.ini"), stateWrittenFromScratch());
@@ -186,7 +187,7 @@ TEST_F(InfoLoader, EntriesOutsideTheCatalogueSurviveTheRewrite) {
     StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
-    writer.awaitSaves();
+    awaitSaves(writer);
 
     const std::string written = folder.read(kStateFile);
     EXPECT_EQ(written.rfind(

@@ -25,6 +25,7 @@
 #include "tests/support/file_faults.h"
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ constexpr const char* kSaveSteps[] = {"create temporary", "write", "sync file", 
         const auto roots = loadInfos(options, writer);
         for (;;) {
             roots.at(root)->rotateQuality();
-            writer.awaitSaves();
+            awaitSaves(writer);
             if (write(doneSaves, "s", 1) != 1) {
                 _exit(2);
             }
@@ -144,7 +145,7 @@ void playSession(const std::function<void()>& afterSecondSave) {
     ::StateWriter writer(options);
     const auto roots = loadInfos(options, writer);
     roots.front()->rotateQuality();
-    writer.awaitSaves();
+    awaitSaves(writer);
     afterSecondSave();
     roots.front()->rotateQuality();
 }

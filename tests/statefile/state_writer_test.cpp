@@ -13,6 +13,7 @@
 #include "platform/process.h"
 #include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST_F(StateWriter, NewFoldersAreOnTheDiskBeforeTheFileInThem) {
     ::StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
-    writer.awaitSaves();
+    awaitSaves(writer);
 
     EXPECT_EQ(fileFaults().steps, (std::vector<std::string>{"sync folder", "sync folder", "create temporary", "write",
                                                             "sync file", "replace state.ini", "sync folder"}));
@@ -298,7 +299,7 @@ TEST_F(StateWriter, StateDirectoryThatCannotBeMadeIsAFailedWrite) {
     ::StateWriter writer(options);
 
     const auto roots = loadInfos(options, writer);
-    writer.awaitSaves();
+    awaitSaves(writer);
 
     EXPECT_EQ(roots.size(), 5u);
     EXPECT_TRUE(logged(level::err,

@@ -30,6 +30,7 @@
 #include "tests/support/filter_snapshot.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ int saveUntilStopped(const std::vector<std::string>& arguments) {
     Copy copy;
     while (!fs::exists(arguments.at(1))) {
         copy.rotate(std::stoul(arguments.at(0)));
-        copy.writer.awaitSaves();
+        awaitSaves(copy.writer);
     }
     return 0;
 }
@@ -119,7 +120,7 @@ int saveUntilKilled(const std::vector<std::string>& arguments) {
     Copy copy;
     for (;;) {
         copy.rotate(0);
-        copy.writer.awaitSaves();
+        awaitSaves(copy.writer);
     }
 }
 const ChildRole kSaveUntilKilled("save-until-killed", saveUntilKilled);
@@ -135,14 +136,14 @@ bool appears(const fs::path& file, ChildProcess* child = nullptr) {
 int saveThroughAHungFlush(const std::vector<std::string>& arguments) {
     countSaves();
     Copy copy;
-    copy.writer.awaitSaves();
+    awaitSaves(copy.writer);
     syncStall().stallNext(kHungFlush);
     copy.rotate(0);
     if (!syncStall().awaitStall(kCopyBound)) {
         return 1;
     }
     std::fclose(std::fopen(arguments.at(0).c_str(), "w"));
-    copy.writer.awaitSaves();
+    awaitSaves(copy.writer);
     std::fclose(std::fopen(arguments.at(1).c_str(), "w"));
     return 0;
 }
@@ -154,7 +155,7 @@ const ChildRole kSaveThroughAHungFlush("save-through-a-hung-flush", saveThroughA
 int rotateWhenTold(const std::vector<std::string>& arguments) {
     countSaves();
     Copy copy;
-    copy.writer.awaitSaves();
+    awaitSaves(copy.writer);
     std::fclose(std::fopen(arguments.at(2).c_str(), "w"));
     if (!appears(arguments.at(3))) {
         return 1;

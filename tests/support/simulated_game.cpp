@@ -3,6 +3,7 @@
 #include "app/entry.h"
 #include "app/logging.h"
 #include "statefile/state_saver.h"
+#include "tests/support/state_saver_probe.h"
 
 namespace {
 char moduleHandle;
@@ -58,4 +59,4 @@ void SimulatedGame::tapKey(uint32_t key) {
     sim::host().releaseKey(key);
 }
 
-void SimulatedGame::awaitSaves() { awaitStateSavers(); }
+void SimulatedGame::awaitSaves() { StateSaverProbe::awaitStateSavers(); }

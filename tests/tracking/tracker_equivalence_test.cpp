@@ -29,6 +29,7 @@
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_persister.h"
 #include "tests/support/reference_tracker.h"
+#include "tests/support/state_saver_probe.h"
 #include "tests/tracking/native_hashes.h"
 #include "tracking/tracker.h"
 
@@ -298,7 +299,7 @@ protected:
         folder_.writeMinimalSettings();
         state_ = std::make_unique<PluginState>();
         // The start's save logs from the writer's thread; a frame's record must not catch it.
-        state_->stateWriter.awaitSaves();
+        awaitSaves(state_->stateWriter);
     }
     ~TrackerEquivalenceTest() override { sim::host().reset(); }
 
