@@ -29,7 +29,7 @@
 #include "sim/tool/scenario.h"
 #include "sim/tool/scenario_files.h"
 #include "sim/tool/scenario_play.h"
-#include "sim/tool/scenario_schema.h"
+#include "sim/tool/scenario_fields.h"
 #include "sim/tool/screenshot.h"
 #include "sim/tool/text_font.h"
 

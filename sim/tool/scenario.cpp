@@ -1,8 +1,6 @@
 #include "sim/tool/scenario.h"
 
-#include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <map>
 
 #include <fmt/format.h>
@@ -13,21 +11,12 @@
 #include "input/control.h"
 #include "input/game_controls.h"
 #include "input/virtual_keys.h"
-#include "sim/tool/json_schema.h"
-#include "sim/tool/scenario_schema.h"
+#include "sim/tool/scenario_fields.h"
 
 namespace sim {
 namespace {
 
 using nlohmann::json;
-
-constexpr int kMaxFrames = 10'000'000;
-constexpr int kMaxKeyDelay = 60;
-
-std::string member(const std::string& parent, std::string_view key) {
-    return parent.empty() ? std::string(key) : fmt::format("{}.{}", parent, key);
-}
-std::string element(const std::string& parent, size_t index) { return fmt::format("{}[{}]", parent, index); }
 
 std::string controlNames() {
     std::string names;
@@ -53,34 +42,37 @@ public:
     Parser(const std::string& file, const ControlKeys& controls, const PadControls& pad)
         : file_(file), controls_(&controls), pad_(&pad) {}
 
+    // The tables have checked each field's type, range and values; what is
+    // left needs more than one field, or the game's names.
     Scenario parse(const json& root) {
-        expectObject(root, "", {"$schema", "name", "description", "language", "frames", "screenshotFrame", "player",
-                                "game", "settings", "state", "peds", "events"});
+        if (const std::optional<FieldProblem> problem = checkFields(root, "", kScenarioFields)) {
+            fail(problem->place, problem->problem);
+        }
         Scenario scenario;
         if (root.contains("settings")) {
-            scenario.settings = iniText(root["settings"], "settings");
+            scenario.settings = iniText(root["settings"]);
             ownControls_ = controlKeysOfText(*scenario.settings);
             controls_ = &ownControls_;
             ownPad_ = padControlsOfText(*scenario.settings);
             pad_ = &ownPad_;
         }
         if (root.contains("state")) {
-            scenario.state = iniText(root["state"], "state");
+            scenario.state = iniText(root["state"]);
         }
         if (root.contains("name")) {
-            scenario.name = text(root["name"], "name");
+            scenario.name = root["name"].get<std::string>();
         }
         if (root.contains("language")) {
             scenario.gameLanguage = language(root["language"], "language");
         }
         if (root.contains("frames")) {
-            scenario.frames = integer(root["frames"], "frames", 1, kMaxFrames);
+            scenario.frames = root["frames"].get<int>();
         }
         if (root.contains("screenshotFrame")) {
-            scenario.screenshotFrame = integer(root["screenshotFrame"], "screenshotFrame", 0, scenario.frames - 1);
+            scenario.screenshotFrame = frameOf(root["screenshotFrame"], "screenshotFrame", scenario);
         }
         if (root.contains("player")) {
-            const SetPlayer player = playerSwitches(root["player"], "player");
+            const SetPlayer player = playerSwitches(root["player"]);
             scenario.playerPedExists = player.pedExists.value_or(true);
             scenario.playerActive = player.active.value_or(true);
         }
@@ -88,16 +80,16 @@ public:
             scenario.game = gameSwitches(root["game"], "game");
         }
         if (root.contains("peds")) {
-            const json& peds = array(root["peds"], "peds");
+            const json& peds = root["peds"];
             for (size_t i = 0; i < peds.size(); ++i) {
-                scenario.peds.push_back(ped(peds[i], element("peds", i), scenario));
+                scenario.peds.push_back(ped(peds[i], elementPlace("peds", i), scenario));
             }
         }
         leaveFrames_.assign(scenario.peds.size(), std::nullopt);
         if (root.contains("events")) {
-            const json& events = array(root["events"], "events");
+            const json& events = root["events"];
             for (size_t i = 0; i < events.size(); ++i) {
-                scenario.events.push_back(event(events[i], element("events", i), scenario));
+                scenario.events.push_back(event(events[i], elementPlace("events", i), scenario));
             }
         }
         return scenario;
@@ -108,80 +100,30 @@ private:
         throw ScenarioError(file_, place, problem);
     }
 
-    // Unknown keys are most often typos, which would otherwise be ignored silently.
-    void expectObject(const json& value, const std::string& place, std::initializer_list<std::string_view> keys) const {
-        if (!value.is_object()) {
-            fail(place.empty() ? "top level" : place, "expected an object");
-        }
-        for (const auto& [key, ignored] : value.items()) {
-            if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
-                std::string allowed;
-                for (const std::string_view k : keys) {
-                    allowed += allowed.empty() ? std::string(k) : fmt::format(", {}", k);
-                }
-                fail(member(place, key), fmt::format("unknown field \"{}\" (expected one of: {})", key, allowed));
-            }
-        }
-    }
-
-    const json& array(const json& value, const std::string& place) const {
-        if (!value.is_array()) {
-            fail(place, "expected an array");
-        }
-        return value;
-    }
-
-    std::string text(const json& value, const std::string& place) const {
-        if (!value.is_string()) {
-            fail(place, "expected a string");
-        }
-        return value.get<std::string>();
-    }
-
     // An INI file's text: one string, or an array of its lines.
-    std::string iniText(const json& value, const std::string& place) const {
+    static std::string iniText(const json& value) {
         if (value.is_string()) {
             return value.get<std::string>();
         }
-        if (!value.is_array()) {
-            fail(place, "expected a string or an array of lines");
-        }
         std::string lines;
-        for (size_t i = 0; i < value.size(); ++i) {
-            lines += text(value[i], element(place, i)) + "\n";
+        for (const json& line : value) {
+            lines += line.get<std::string>() + "\n";
         }
         return lines;
     }
 
-    bool boolean(const json& value, const std::string& place) const {
-        if (!value.is_boolean()) {
-            fail(place, "expected true or false");
+    // A frame of the scenario, which its length bounds.
+    int frameOf(const json& value, const std::string& place, const Scenario& scenario) const {
+        const int frame = value.get<int>();
+        if (frame > scenario.frames - 1) {
+            fail(place, fmt::format("{} is out of range (0 to {})", frame, scenario.frames - 1));
         }
-        return value.get<bool>();
+        return frame;
     }
 
-    int integer(const json& value, const std::string& place, int64_t min, int64_t max) const {
-        if (!value.is_number_integer()) {
-            fail(place, "expected a whole number");
-        }
-        const int64_t number = value.is_number_unsigned() && value.get<uint64_t>() > uint64_t(INT64_MAX)
-                                   ? INT64_MAX
-                                   : value.get<int64_t>();
-        if (number < min || number > max) {
-            fail(place, fmt::format("{} is out of range ({} to {})", value.dump(), min, max));
-        }
-        return static_cast<int>(number);
-    }
-
-    Vector3 position(const json& value, const std::string& place) const {
-        if (!value.is_array() || value.size() < 2 || value.size() > 3) {
-            fail(place, "expected a position [x, y] or [x, y, z]");
-        }
+    static Vector3 position(const json& value) {
         std::array<float, 3> xyz{};
         for (size_t i = 0; i < value.size(); ++i) {
-            if (!value[i].is_number()) {
-                fail(element(place, i), "expected a number");
-            }
             xyz[i] = value[i].get<float>();
         }
         return {xyz[0], xyz[1], xyz[2]};
@@ -189,9 +131,9 @@ private:
 
     int32_t language(const json& value, const std::string& place) const {
         if (value.is_number_integer()) {
-            return integer(value, place, INT32_MIN, INT32_MAX);
+            return value.get<int32_t>();
         }
-        const std::string code = text(value, place);
+        const std::string code = value.get<std::string>();
         // The first game language whose file the code names.
         for (int32_t language = 0; language <= kLastGameLanguage; ++language) {
             if (code == languageCode(language)) {
@@ -202,23 +144,22 @@ private:
                                 code));
     }
 
-    SetPlayer playerSwitches(const json& value, const std::string& place) const {
-        expectObject(value, place, {"pedExists", "active"});
+    static SetPlayer playerSwitches(const json& value) {
         SetPlayer player;
         if (value.contains("pedExists")) {
-            player.pedExists = boolean(value["pedExists"], member(place, "pedExists"));
+            player.pedExists = value["pedExists"].get<bool>();
         }
         if (value.contains("active")) {
-            player.active = boolean(value["active"], member(place, "active"));
+            player.active = value["active"].get<bool>();
         }
         return player;
     }
 
     uint32_t model(const json& value, const std::string& place) const {
         if (value.is_number_integer()) {
-            return static_cast<uint32_t>(integer(value, place, 0, UINT32_MAX));
+            return value.get<uint32_t>();
         }
-        const std::string name = text(value, place);
+        const std::string name = value.get<std::string>();
         if (name.starts_with("0x") || name.starts_with("0X")) {
             try {
                 size_t used = 0;
@@ -239,37 +180,35 @@ private:
     }
 
     ScenarioPed ped(const json& value, const std::string& place, const Scenario& scenario) {
-        expectObject(value, place,
-                     {"id", "model", "quality", "human", "dead", "excluded", "position", "appear", "note"});
         ScenarioPed result;
         if (value.contains("id")) {
-            result.id = text(value["id"], member(place, "id"));
+            result.id = value["id"].get<std::string>();
             if (!pedIndex_.emplace(result.id, scenario.peds.size()).second) {
-                fail(member(place, "id"), fmt::format("the id \"{}\" is used by an earlier ped", result.id));
+                fail(memberPlace(place, "id"), fmt::format("the id \"{}\" is used by an earlier ped", result.id));
             }
         }
         if (value.contains("human")) {
-            result.ped.human = boolean(value["human"], member(place, "human"));
+            result.ped.human = value["human"].get<bool>();
         }
         if (value.contains("model")) {
-            result.ped.model = model(value["model"], member(place, "model"));
+            result.ped.model = model(value["model"], memberPlace(place, "model"));
         } else if (!result.ped.human) {
             fail(place, "an animal needs a model (an AT_ name or a model hash)");
         }
         if (value.contains("quality")) {
-            result.ped.quality = integer(value["quality"], member(place, "quality"), INT32_MIN, INT32_MAX);
+            result.ped.quality = value["quality"].get<int32_t>();
         }
         if (value.contains("dead")) {
-            result.ped.dead = boolean(value["dead"], member(place, "dead"));
+            result.ped.dead = value["dead"].get<bool>();
         }
         if (value.contains("excluded")) {
-            result.ped.excluded = boolean(value["excluded"], member(place, "excluded"));
+            result.ped.excluded = value["excluded"].get<bool>();
         }
         if (value.contains("position")) {
-            result.ped.position = position(value["position"], member(place, "position"));
+            result.ped.position = position(value["position"]);
         }
         if (value.contains("appear")) {
-            result.appear = integer(value["appear"], member(place, "appear"), 0, scenario.frames - 1);
+            result.appear = frameOf(value["appear"], memberPlace(place, "appear"), scenario);
         }
         return result;
     }
@@ -277,9 +216,14 @@ private:
     size_t pedReference(const json& value, const std::string& place, const Scenario& scenario, int frame) const {
         size_t index = 0;
         if (value.is_number_integer()) {
-            index = static_cast<size_t>(integer(value, place, 0, static_cast<int64_t>(scenario.peds.size()) - 1));
+            // Stored unsigned when not negative.
+            if (!value.is_number_unsigned() || value.get<uint64_t>() >= scenario.peds.size()) {
+                fail(place, fmt::format("{} is out of range (0 to {})", value.dump(),
+                                        static_cast<int64_t>(scenario.peds.size()) - 1));
+            }
+            index = value.get<size_t>();
         } else {
-            const std::string id = text(value, place);
+            const std::string id = value.get<std::string>();
             const auto it = pedIndex_.find(id);
             if (it == pedIndex_.end()) {
                 fail(place, fmt::format("no ped has the id \"{}\"", id));
@@ -298,7 +242,7 @@ private:
     KeyInput keyInput(const json& value, const std::string& place) const {
         KeyInput input;
         const json& key = value["key"];
-        const std::string keyPlace = member(place, "key");
+        const std::string keyPlace = memberPlace(place, "key");
         input.label = key.is_string() ? key.get<std::string>() : key.dump();
         if (const auto found = controls_->find(input.label); found != controls_->end()) {
             input.chord = found->second;
@@ -311,42 +255,24 @@ private:
             fail(keyPlace, fmt::format("bad key {}: expected a control name ({}) or a virtual-key code from 1 to 255",
                                        key.dump(), controlNames()));
         }
-        if (value.contains("modifiers")) {
-            const std::string modifiersPlace = member(place, "modifiers");
-            const json& modifiers = array(value["modifiers"], modifiersPlace);
-            for (size_t i = 0; i < modifiers.size(); ++i) {
-                const std::string name = text(modifiers[i], element(modifiersPlace, i));
-                bool& flag = name == "CTRL" ? input.chord.ctrl : name == "ALT" ? input.chord.alt : input.chord.shift;
-                if (name != "CTRL" && name != "ALT" && name != "SHIFT") {
-                    fail(element(modifiersPlace, i), fmt::format("bad modifier \"{}\" (expected CTRL, ALT or SHIFT)",
-                                                                 name));
-                }
-                flag = true;
-            }
+        for (const json& modifier : value.value("modifiers", json::array())) {
+            const std::string name = modifier.get<std::string>();
+            (name == "CTRL" ? input.chord.ctrl : name == "ALT" ? input.chord.alt : input.chord.shift) = true;
         }
-        input.action = keyAction(value, place);
+        input.action = keyAction(value);
         return input;
     }
 
     // How an event's key or button goes: tap unless "action" says otherwise.
-    KeyAction keyAction(const json& value, const std::string& place) const {
-        if (!value.contains("action")) {
-            return KeyAction::Tap;
-        }
-        static const std::map<std::string, KeyAction, std::less<>> actions{
-            {"tap", KeyAction::Tap}, {"press", KeyAction::Press}, {"release", KeyAction::Release}};
-        const std::string name = text(value["action"], member(place, "action"));
-        const auto it = actions.find(name);
-        if (it == actions.end()) {
-            fail(member(place, "action"), fmt::format("bad key action \"{}\" (expected tap, press or release)", name));
-        }
-        return it->second;
+    static KeyAction keyAction(const json& value) {
+        const std::string name = value.value("action", "tap");
+        return name == "press" ? KeyAction::Press : name == "release" ? KeyAction::Release : KeyAction::Tap;
     }
 
     PadInput padInput(const json& value, const std::string& place) const {
         PadInput input;
-        const std::string padPlace = member(place, "pad");
-        input.label = text(value["pad"], padPlace);
+        const std::string padPlace = memberPlace(place, "pad");
+        input.label = value["pad"].get<std::string>();
         if (const auto found = pad_->find(input.label); found != pad_->end()) {
             input.inputs = found->second;
         } else if (fromName<Control>(input.label)) {
@@ -363,91 +289,54 @@ private:
                                        "name of one of the game's actions, such as INPUT_GAME_MENU_ACCEPT",
                                        input.label, controlNames(), padButtonNames()));
         }
-        input.action = keyAction(value, place);
+        input.action = keyAction(value);
         return input;
     }
 
     SetGame gameSwitches(const json& value, const std::string& place) const {
-        expectObject(value, place, {"pauseMenu", "context", "keyDelay"});
         SetGame game;
         if (value.contains("pauseMenu")) {
-            game.pauseMenu = boolean(value["pauseMenu"], member(place, "pauseMenu"));
+            game.pauseMenu = value["pauseMenu"].get<bool>();
         }
         if (value.contains("context")) {
-            const std::string name = text(value["context"], member(place, "context"));
+            const std::string name = value["context"].get<std::string>();
             game.context = contextNamed(name);
             if (!game.context) {
-                fail(member(place, "context"),
-                     fmt::format("unknown context \"{}\" (expected OnFoot, OnMount or InVehicle)", name));
+                fail(memberPlace(place, "context"), fmt::format("the simulated game has no context \"{}\"", name));
             }
         }
         if (value.contains("keyDelay")) {
-            game.keyDelay = integer(value["keyDelay"], member(place, "keyDelay"), 0, kMaxKeyDelay);
+            game.keyDelay = value["keyDelay"].get<int>();
         }
         return game;
     }
 
     ScenarioEvent event(const json& value, const std::string& place, const Scenario& scenario) {
-        expectObject(value, place,
-                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "game", "key", "pad",
-                      "modifiers", "action"});
         ScenarioEvent event;
-        if (!value.contains("frame")) {
-            fail(place, "an event needs a frame");
-        }
-        event.frame = integer(value["frame"], member(place, "frame"), 0, scenario.frames - 1);
+        event.frame = frameOf(value["frame"], memberPlace(place, "frame"), scenario);
         if (event.frame < lastFrame_) {
-            fail(member(place, "frame"), fmt::format("frame {} is out of order: the event before is at frame {}",
-                                                     event.frame, lastFrame_));
+            fail(memberPlace(place, "frame"), fmt::format("frame {} is out of order: the event before is at frame {}",
+                                                          event.frame, lastFrame_));
         }
         lastFrame_ = event.frame;
         if (value.contains("note")) {
-            event.note = text(value["note"], member(place, "note"));
+            event.note = value["note"].get<std::string>();
         }
-        const int actions = static_cast<int>(value.contains("move")) + value.contains("die") + value.contains("leave") +
-                            value.contains("player") + value.contains("game") + value.contains("key") +
-                            value.contains("pad");
-        if (actions != 1) {
-            fail(place, "an event needs exactly one of: move, die, leave, player, game, key, pad");
-        }
-        const bool isMove = value.contains("move");
-        const bool isKey = value.contains("key");
-        const bool isPad = value.contains("pad");
-        struct OwnedField {
-            const char* name;
-            bool belongs;       // to this event
-            const char* owner;  // the events it belongs to
-        };
-        const std::array<OwnedField, 4> owned{{{"to", isMove, "move"},
-                                               {"over", isMove, "move"},
-                                               {"modifiers", isKey, "key"},
-                                               {"action", isKey || isPad, "key or pad"}}};
-        for (const OwnedField& field : owned) {
-            if (value.contains(field.name) && !field.belongs) {
-                fail(member(place, field.name), fmt::format("\"{}\" belongs to a {} event", field.name, field.owner));
-            }
-        }
-        if (isMove) {
-            MovePed move{pedReference(value["move"], member(place, "move"), scenario, event.frame), {}, 0};
-            if (!value.contains("to")) {
-                fail(place, "a move needs \"to\": the position to move to");
-            }
-            move.to = position(value["to"], member(place, "to"));
-            if (value.contains("over")) {
-                move.over = integer(value["over"], member(place, "over"), 0, kMaxFrames);
-            }
-            event.action = move;
+        // The table lets exactly one of these stand in an event.
+        if (value.contains("move")) {
+            event.action = MovePed{pedReference(value["move"], memberPlace(place, "move"), scenario, event.frame),
+                                   position(value["to"]), value.value("over", 0)};
         } else if (value.contains("die")) {
-            event.action = KillPed{pedReference(value["die"], member(place, "die"), scenario, event.frame)};
+            event.action = KillPed{pedReference(value["die"], memberPlace(place, "die"), scenario, event.frame)};
         } else if (value.contains("leave")) {
-            const size_t ped = pedReference(value["leave"], member(place, "leave"), scenario, event.frame);
+            const size_t ped = pedReference(value["leave"], memberPlace(place, "leave"), scenario, event.frame);
             leaveFrames_[ped] = event.frame;
             event.action = RemovePed{ped};
         } else if (value.contains("player")) {
-            event.action = playerSwitches(value["player"], member(place, "player"));
+            event.action = playerSwitches(value["player"]);
         } else if (value.contains("game")) {
-            event.action = gameSwitches(value["game"], member(place, "game"));
-        } else if (isKey) {
+            event.action = gameSwitches(value["game"], memberPlace(place, "game"));
+        } else if (value.contains("key")) {
             event.action = keyInput(value, place);
         } else {
             event.action = padInput(value, place);
@@ -487,13 +376,7 @@ Scenario parseScenario(std::string_view text, const std::string& file, const Con
                             detail == std::string::npos ? "not valid JSON"
                                                         : "not valid JSON: " + message.substr(detail + 2));
     }
-    Scenario scenario = Parser(file, controls, pad).parse(root);
-    // The schema documents the format; a scenario it does not describe must not run.
-    static const nlohmann::ordered_json schema = nlohmann::ordered_json::parse(scenarioSchemaJson());
-    if (const std::optional<SchemaViolation> violation = findSchemaViolation(schema, root)) {
-        throw ScenarioError(file, violation->place, violation->problem);
-    }
-    return scenario;
+    return Parser(file, controls, pad).parse(root);
 }
 
 }  // namespace sim

@@ -91,8 +91,8 @@ struct Scenario {
     std::vector<ScenarioEvent> events;  // in frame order
 };
 
-// Reads a scenario from JSON text and checks it against the scenario schema
-// (sim/tool/scenario.schema.json). `file` names the source in errors; control names
+// Reads a scenario from JSON text and checks it against the format's tables
+// (scenario_fields.h) and the rules between fields. `file` names the source in errors; control names
 // in key and pad events resolve through the scenario's own settings, or
 // through `controls` and `pad` when it has none. Throws ScenarioError.
 Scenario parseScenario(std::string_view json, const std::string& file, const ControlKeys& controls,

@@ -1,28 +1,18 @@
-// The scenario schema documents what brushwatch-sim plays: it accepts the
-// scenarios the simulator runs and rejects, at the same place, those whose
-// shape the simulator rejects.
+// The scenario format's tables: the parser accepts every field they describe
+// and rejects, at its place, a field they forbid; and the JSON Schema that
+// editors complete from is the one the tables make.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <fstream>
+#include <sstream>
+#include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "sim/tool/default_scenario.h"
-#include "sim/tool/json_schema.h"
 #include "sim/tool/scenario.h"
-#include "sim/tool/scenario_schema.h"
+#include "sim/tool/scenario_fields.h"
 
 namespace {
 
-using nlohmann::json;
-using nlohmann::ordered_json;
-
 const sim::ControlKeys kMenuAndSelect{{"MENU", {0x78}}, {"SELECT", {0x0D}}};
-
-const ordered_json& schema() {
-    static const ordered_json parsed = ordered_json::parse(sim::scenarioSchemaJson());
-    return parsed;
-}
 
 TEST(ScenarioSchema, AcceptsEveryFieldTheSimulatorPlays) {
     const char* scenarios[] = {
@@ -42,25 +32,24 @@ TEST(ScenarioSchema, AcceptsEveryFieldTheSimulatorPlays) {
             {"frame": 8, "key": "MENU", "modifiers": ["CTRL", "ALT", "SHIFT"], "action": "tap"},
             {"frame": 9, "key": 37, "action": "press"}, {"frame": 10, "key": "0x25", "action": "release"},
             {"frame": 11, "pad": "DPAD_UP"}, {"frame": 12, "pad": "INPUT_WHISTLE", "action": "press"},
-            {"frame": 13, "game": {"context": "InVehicle", "pauseMenu": true}}
+            {"frame": 13, "game": {"context": "InVehicle", "pauseMenu": true}},
+            {"frame": 14, "game": {"context": "OnFoot"}}
         ]})",
         R"({"language": "ja", "settings": "[CONTROLS]\nMENU=0x78\n"})",
     };
     for (const char* text : scenarios) {
         SCOPED_TRACE(text);
         EXPECT_NO_THROW(sim::parseScenario(text, "good.json", kMenuAndSelect));
-        const auto violation = sim::findSchemaViolation(schema(), json::parse(text));
-        EXPECT_FALSE(violation) << violation->place << ": " << violation->problem;
     }
-    EXPECT_FALSE(sim::findSchemaViolation(schema(), json::parse(sim::defaultScenarioJson())));
 }
 
-TEST(ScenarioSchema, RejectsAtTheSamePlaceAsTheSimulator) {
+TEST(ScenarioSchema, RejectsWhatTheTablesForbidAtItsPlace) {
     const struct {
         const char* name;
         const char* json;
         const char* place;
     } cases[] = {
+        {"not an object", R"([1, 2])", "top level"},
         {"misspelt field", R"({"peds": [{"model": "AT_DEER", "qualty": 2}]})", "peds[0].qualty"},
         {"unknown top-level field", R"({"frame": 10})", "frame"},
         {"frames as text", R"({"frames": "ten"})", "frames"},
@@ -69,12 +58,21 @@ TEST(ScenarioSchema, RejectsAtTheSamePlaceAsTheSimulator) {
         {"four coordinates", R"({"peds": [{"model": "AT_DEER", "position": [1, 2, 3, 4]}]})", "peds[0].position"},
         {"a coordinate as text", R"({"peds": [{"model": "AT_DEER", "position": [1, "2"]}]})", "peds[0].position[1]"},
         {"human as a number", R"({"peds": [{"human": 1}]})", "peds[0].human"},
+        {"a ped's note as a number", R"({"peds": [{"human": true, "note": 1}]})", "peds[0].note"},
+        {"a model past 32 bits", R"({"peds": [{"model": 4294967296}]})", "peds[0].model"},
+        {"a ped as a list", R"({"peds": [["AT_DEER"]]})", "peds[0]"},
+        {"description as a number", R"({"description": 1})", "description"},
         {"player switch as text", R"({"player": {"active": "yes"}})", "player.active"},
         {"unknown player switch", R"({"player": {"visible": true}})", "player.visible"},
         {"settings as a number", R"({"settings": 5})", "settings"},
         {"a settings line as a number", R"({"settings": ["[CONTROLS]", 5]})", "settings[1]"},
         {"peds as an object", R"({"peds": {"model": "AT_DEER"}})", "peds"},
         {"event without a frame", R"({"events": [{"key": "MENU"}]})", "events[0]"},
+        {"event that does nothing", R"({"events": [{"frame": 1, "note": "idle"}]})", "events[0]"},
+        {"a move with nowhere to go", R"({"peds": [{"model": "AT_DEER"}], "events": [{"frame": 0, "move": 0}]})",
+         "events[0]"},
+        {"a glide without a move", R"({"events": [{"frame": 1, "key": "MENU", "over": 3}]})", "events[0].over"},
+        {"a key as true", R"({"events": [{"frame": 1, "key": true}]})", "events[0].key"},
         {"bad modifier", R"({"events": [{"frame": 1, "key": "MENU", "modifiers": ["META"]}]})",
          "events[0].modifiers[0]"},
         {"bad key action", R"({"events": [{"frame": 1, "key": "MENU", "action": "hold"}]})", "events[0].action"},
@@ -86,22 +84,24 @@ TEST(ScenarioSchema, RejectsAtTheSamePlaceAsTheSimulator) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string parserPlace = "(accepted)";
         try {
             sim::parseScenario(c.json, "bad.json", kMenuAndSelect);
+            ADD_FAILURE() << "accepted";
         } catch (const sim::ScenarioError& e) {
-            parserPlace = e.place();
+            EXPECT_EQ(e.file(), "bad.json");
+            EXPECT_EQ(e.place(), c.place) << e.problem();
         }
-        EXPECT_EQ(parserPlace, c.place);
-        const auto violation = sim::findSchemaViolation(schema(), json::parse(c.json));
-        ASSERT_TRUE(violation);
-        EXPECT_EQ(violation->place, c.place) << violation->problem;
     }
 }
 
-TEST(ScenarioSchema, RefusesASchemaWithKeywordsItCannotApply) {
-    const ordered_json patterned = ordered_json::parse(R"({"type": "string", "pattern": "^AT_"})");
-    EXPECT_THROW(sim::findSchemaViolation(patterned, json("AT_DEER")), std::invalid_argument);
+// Editors complete scenarios from the committed file, so it must say what the tables say.
+TEST(ScenarioSchema, CommittedSchemaIsTheOneTheTablesMake) {
+    std::ifstream file(BW_SOURCE_DIR "/sim/tool/scenario.schema.json", std::ios::binary);
+    ASSERT_TRUE(file);
+    std::ostringstream committed;
+    committed << file.rdbuf();
+    EXPECT_EQ(committed.str(), sim::scenarioSchemaJson())
+        << "run: brushwatch-sim --print-scenario-schema > sim/tool/scenario.schema.json";
 }
 
 }  // namespace
