@@ -12,7 +12,7 @@
 #include "log/log_text.h"
 #include "menu/category_menu.h"
 #include "menu/menu_tick.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tracking/tracker.h"
 
 namespace {
@@ -43,7 +43,7 @@ void reportMenuWithoutKey(PluginState& state) {
     }
     spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so the "
                   "menu cannot be opened. Add a line such as MENU=0x78 (F9) to it");
-    state.notices.show(pointingToLog(kNoMenuKeyNoticeText, state.options.log().file));
+    state.notices.show(pointingToLog(kNoMenuKeyNotice, state.options.log().file));
 }
 
 // A chord the player wrote and cannot use is named on screen, as a menu key

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "config/log_file.h"
-#include "config/utf8.h"
 #include "sim/sim_host.h"
 #include "sim/tool/default_scenario.h"
 #include "sim/tool/game_settings.h"
@@ -27,11 +26,12 @@
 #include "sim/tool/recorder.h"
 #include "sim/tool/report_writer.h"
 #include "sim/tool/scenario.h"
+#include "sim/tool/scenario_fields.h"
 #include "sim/tool/scenario_files.h"
 #include "sim/tool/scenario_play.h"
-#include "sim/tool/scenario_fields.h"
 #include "sim/tool/screenshot.h"
 #include "sim/tool/text_font.h"
+#include "text/utf8.h"
 
 namespace fs = std::filesystem;
 

@@ -9,13 +9,13 @@
 #include <fmt/format.h>
 
 #include "catalogue/animal_type.h"
-#include "config/ini_file.h"
 #include "config/silent_log.h"
-#include "config/state_file.h"
+#include "files/ini_file.h"
 #include "sim/game_action_names.h"
 #include "sim/natives.h"
 #include "sim/tool/blip_quality.h"
 #include "sim/tool/menu_view.h"
+#include "statefile/state_file.h"
 
 namespace sim {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "config/utf8.h"
 #include "sim/tool/text_font.h"
+#include "text/utf8.h"
 
 namespace sim {
 namespace {

@@ -24,7 +24,7 @@
 #include "catalogue/animal_info.h"
 #include "sim/natives.h"
 #include "sim/sim_host.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_persister.h"
@@ -297,6 +297,8 @@ protected:
         sim::host().reset();
         folder_.writeMinimalSettings();
         state_ = std::make_unique<PluginState>();
+        // The start's save logs from the writer's thread; a frame's record must not catch it.
+        state_->stateWriter.awaitSaves();
     }
     ~TrackerEquivalenceTest() override { sim::host().reset(); }
 
