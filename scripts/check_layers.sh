@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the plug-in's folders depend on each other one way only: no
 # folder includes app/ (the entry and the loop sit on top), and the graph of
-# "folder A includes a header of folder B" has no cycle. Prints the folders
-# from the bottom up.
+# "folder A includes a header of folder B" has no cycle; and the simulated
+# game (sim/) includes nothing of the simulator tool (sim/tool/). Prints the
+# folders from the bottom up.
 #
 # usage: check_layers.sh [SOURCE_DIR]
 set -euo pipefail
@@ -23,6 +24,12 @@ done)
 
 if grep -q '^app ' <<<"$edges"; then
     echo "FAIL: app/ is included by $(grep '^app ' <<<"$edges" | cut -d' ' -f2 | tr '\n' ' ')"
+    status=1
+fi
+# Every test suite links the simulated game, on both builds; the tool it must
+# not need is Linux-only.
+if tool_users=$(grep -l '#include "sim/tool/' sim/*.h sim/*.cpp); then
+    echo "FAIL: the simulated game includes sim/tool/: $(tr '\n' ' ' <<<"$tool_users")"
     status=1
 fi
 # tsort names the folders of a loop on stderr; each folder also stands alone, so all are listed.

@@ -13,8 +13,8 @@
 
 #include <fmt/format.h>
 
-#include "sim/menu_view.h"
-#include "sim/report_writer.h"
+#include "sim/tool/menu_view.h"
+#include "sim/tool/report_writer.h"
 
 namespace sim {
 namespace {

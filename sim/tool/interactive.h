@@ -5,9 +5,9 @@
 // shown as text. q quits.
 #pragma once
 
-#include "sim/game_settings.h"
-#include "sim/recorder.h"
-#include "sim/scenario_runner.h"
+#include "sim/tool/game_settings.h"
+#include "sim/tool/recorder.h"
+#include "sim/tool/scenario_runner.h"
 
 namespace sim {
 
