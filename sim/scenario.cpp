@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <map>
 
@@ -23,6 +24,8 @@ using nlohmann::json;
 
 constexpr int kMaxFrames = 10'000'000;
 constexpr int kMaxKeyDelay = 60;
+// A minute between two steps of a save is slower than any editor.
+constexpr int kMaxEditStepMs = 60'000;
 
 std::string member(const std::string& parent, std::string_view key) {
     return parent.empty() ? std::string(key) : fmt::format("{}.{}", parent, key);
@@ -387,9 +390,55 @@ private:
         return game;
     }
 
+    EditFile fileEdit(const json& value, const std::string& place) const {
+        expectObject(value, place, {"file", "save", "between", "text", "replace"});
+        EditFile edit;
+        if (!value.contains("file")) {
+            fail(place, "an edit needs \"file\": the file in the game folder to save");
+        }
+        edit.file = text(value["file"], member(place, "file"));
+        const std::filesystem::path path(edit.file);
+        if (edit.file.empty() || path.is_absolute() || path.has_root_name() ||
+            std::ranges::find(path, "..") != path.end()) {
+            fail(member(place, "file"), "the file must lie inside the game folder: a path such as "
+                                        "Brushwatch/Langs/en.ini");
+        }
+        if (value.contains("save")) {
+            const std::string name = text(value["save"], member(place, "save"));
+            const std::optional<SavePattern> pattern = savePatternNamed(name);
+            if (!pattern) {
+                fail(member(place, "save"), fmt::format("bad save \"{}\" (expected in-place, empty-then-write, "
+                                                        "temp-then-rename or delete-then-create)",
+                                                        name));
+            }
+            edit.save = *pattern;
+        }
+        if (value.contains("between")) {
+            edit.between = integer(value["between"], member(place, "between"), 0, kMaxEditStepMs);
+        }
+        if (value.contains("text") == value.contains("replace")) {
+            fail(place, "an edit needs exactly one of: text, replace");
+        }
+        if (value.contains("text")) {
+            edit.text = iniText(value["text"], member(place, "text"));
+            return edit;
+        }
+        const std::string replacePlace = member(place, "replace");
+        expectObject(value["replace"], replacePlace, {"from", "to"});
+        if (!value["replace"].contains("from") || !value["replace"].contains("to")) {
+            fail(replacePlace, "a replace needs \"from\" and \"to\"");
+        }
+        edit.from = text(value["replace"]["from"], member(replacePlace, "from"));
+        edit.to = text(value["replace"]["to"], member(replacePlace, "to"));
+        if (edit.from.empty()) {
+            fail(member(replacePlace, "from"), "the text to replace is empty");
+        }
+        return edit;
+    }
+
     ScenarioEvent event(const json& value, const std::string& place, const Scenario& scenario) {
         expectObject(value, place,
-                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "game", "key", "pad",
+                     {"frame", "note", "move", "to", "over", "die", "leave", "player", "game", "key", "pad", "edit",
                       "modifiers", "action"});
         ScenarioEvent event;
         if (!value.contains("frame")) {
@@ -406,9 +455,9 @@ private:
         }
         const int actions = static_cast<int>(value.contains("move")) + value.contains("die") + value.contains("leave") +
                             value.contains("player") + value.contains("game") + value.contains("key") +
-                            value.contains("pad");
+                            value.contains("pad") + value.contains("edit");
         if (actions != 1) {
-            fail(place, "an event needs exactly one of: move, die, leave, player, game, key, pad");
+            fail(place, "an event needs exactly one of: move, die, leave, player, game, key, pad, edit");
         }
         const bool isMove = value.contains("move");
         const bool isKey = value.contains("key");
@@ -447,6 +496,8 @@ private:
             event.action = playerSwitches(value["player"], member(place, "player"));
         } else if (value.contains("game")) {
             event.action = gameSwitches(value["game"], member(place, "game"));
+        } else if (value.contains("edit")) {
+            event.action = fileEdit(value["edit"], member(place, "edit"));
         } else if (isKey) {
             event.action = keyInput(value, place);
         } else {
