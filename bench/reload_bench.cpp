@@ -1,0 +1,93 @@
+// What looking at the settings and language files costs the game's frame,
+// and what reading them again after an edit does, with the shipped files.
+//
+// An idle look: the two files' stamps, once a second on the script's frame.
+// A reload: the files read into new objects and swapped in; after an edit of
+// the settings file (a key), and after an edit of the language file (a name),
+// which also rebuilds the menus in the new order and renames the blips on the
+// map. Wall time, since the frame waits for the disk as much as for the work.
+#include <benchmark/benchmark.h>
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/settings_reload.h"
+#include "bench/bench_world.h"
+#include "bench/heap_counter.h"
+#include "state/plugin_state.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = FileWatch::Clock;
+
+std::string readText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+void BM_IdleLook(benchmark::State& bench) {
+    const ShippedGame game;
+    const GameLog log;
+    PluginState state;
+    Clock::time_point now = Clock::now();
+    const HeapCount before = heapCount();
+    for (auto _ : bench) {
+        now += FileWatch::kLookEvery;  // every frame measured is one whose look is due
+        reloadEditedSettings(state, now);
+    }
+    bench.counters["allocs/look"] =
+        static_cast<double>(heapCount().allocations - before.allocations) / static_cast<double>(bench.iterations());
+}
+
+// Each reload reads an edit of `file` that alternates between two texts.
+void reloadAfterEdits(benchmark::State& bench, const std::filesystem::path& file, const std::string& from,
+                      const std::string& to) {
+    const ShippedGame game;
+    const GameLog log;
+    PluginState state;
+    const std::filesystem::path path = file.empty() ? state.options.languageFile() : file;
+    const std::string original = readText(path);
+    const std::string edited = [&] {
+        std::string text = original;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    }();
+    Clock::time_point now = Clock::now();
+    bool toEdited = true;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        writeText(path, toEdited ? edited : original);
+        toEdited = !toEdited;
+        now += FileWatch::kLookEvery;
+        reloadEditedSettings(state, now);  // sees the edit
+        now += FileWatch::kLookEvery;
+        bench.ResumeTiming();
+        reloadEditedSettings(state, now);  // it has stood still: read and swapped in
+    }
+    spdlog::set_level(spdlog::level::info);
+}
+
+void BM_ReloadSettings(benchmark::State& bench) {
+    reloadAfterEdits(bench, PluginState::kSettingsPath, "\nMENU=0x78", "\nMENU=0x77");
+}
+
+void BM_ReloadLanguage(benchmark::State& bench) {
+    reloadAfterEdits(bench, {}, "AT_DEER=White-tailed Deer", "AT_DEER=Whitetail");
+}
+
+BENCHMARK(BM_IdleLook)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_ReloadSettings)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_ReloadLanguage)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+
+}  // namespace
