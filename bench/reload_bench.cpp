@@ -79,7 +79,8 @@ void reloadAfterEdits(benchmark::State& bench, const std::filesystem::path& file
 }
 
 void BM_ReloadSettings(benchmark::State& bench) {
-    reloadAfterEdits(bench, PluginState::kSettingsPath, "\nMENU=0x78", "\nMENU=0x77");
+    // A digit more: the two texts differ in size, whatever the file time's grain.
+    reloadAfterEdits(bench, PluginState::kSettingsPath, "\nMENU=0x78", "\nMENU=0x077");
 }
 
 void BM_ReloadLanguage(benchmark::State& bench) {

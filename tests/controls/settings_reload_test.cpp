@@ -99,9 +99,15 @@ protected:
         now_ += 1s;
         reloadEditedSettings(*state_, now_);
     }
+    // Writes `text` to `file` with a comment line of its own after it: a
+    // file's time may not move between two writes a millisecond apart, and
+    // the watch then tells them apart by their sizes.
+    void write(const std::filesystem::path& file, const std::string& text) {
+        folder_.write(file, text + std::string(++writes_, ';') + "\r\n");
+    }
     // Saves `text` to `file` and lets it stand still for two looks.
     void save(const std::filesystem::path& file, const std::string& text) {
-        folder_.write(file, text);
+        write(file, text);
         lookAfterASecond();
         lookAfterASecond();
     }
@@ -124,10 +130,11 @@ protected:
     LogCapture log_;
     std::unique_ptr<PluginState> state_;
     Clock::time_point now_ = Clock::now() + 1h;
+    size_t writes_ = 0;
 };
 
 TEST_F(SettingsReload, AnEditedKeyWorksOnceTheFileHasStoodStill) {
-    folder_.write(kSettingsFile, settingsWith(kGeneral, kF8));
+    write(kSettingsFile, settingsWith(kGeneral, kF8));
     lookAfterASecond();
     EXPECT_TRUE(menuKeyIs(*state_, kF9)) << "read only once it stood still for two looks";
     lookAfterASecond();

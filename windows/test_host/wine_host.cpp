@@ -23,6 +23,7 @@
 // The time each ending took is printed.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
