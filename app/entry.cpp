@@ -3,8 +3,8 @@
 #include "app/script_main.h"
 #include "host/host.h"
 #include "input/control_input.h"
-#include "savefile/save_queue.h"
-#include "savefile/state_writer.h"
+#include "statefile/state_saver.h"
+#include "plugin/state_writer.h"
 
 void registerPlugin(void* module) {
     scriptRegister(module, ScriptMain);
@@ -17,5 +17,5 @@ void unregisterPlugin(void* module) {
     keyboardHandlerUnregister(onKeyboardMessage);
     // A host that drops the script without unwinding it never destroys its
     // state, and with it the writer: what it left is finished here.
-    finishStateWriters(StateWriter::kStopBound);
+    finishStateSavers(StateWriter::kStopBound);
 }

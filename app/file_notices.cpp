@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "config/write_problem.h"
+#include "statefile/write_problem.h"
 #include "platform/narrow_path.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "log/log_text.h"
 #include "menu/category_menu.h"
 #include "menu/menu_tick.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tracking/tracker.h"
 
 namespace {

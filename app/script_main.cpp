@@ -12,7 +12,7 @@
 #include "host/host.h"
 #include "log/log_text.h"
 #include "menu/screen_notices.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ Failure runPlugin(const LogPlace& log) {
 [[noreturn]] void idle(bool failedAtStartUp, const LogPlace& log) {
     ScreenNotices notices;
     if (failedAtStartUp) {
-        notices.show(pointingToLog(kStopNoticeText, log.file));
+        notices.show(pointingToLog(kFailedStartNotice, log.file));
     }
     for (;;) {
         notices.draw();

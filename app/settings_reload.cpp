@@ -18,7 +18,7 @@
 #include "menu/imenu_item.h"
 #include "menu/root_menu.h"
 #include "platform/narrow_path.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tracking/tracker.h"
 
 namespace {
@@ -44,7 +44,7 @@ void reportMenuWithoutKey(PluginState& state) {
     }
     spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so the "
                   "menu cannot be opened. Add a line such as MENU=0x78 (F9) to it");
-    state.notices.show(pointingToLog(kNoMenuKeyNoticeText, state.options.log().file));
+    state.notices.show(pointingToLog(kNoMenuKeyNotice, state.options.log().file));
 }
 
 // A chord the player wrote and cannot use is named on screen, as a menu key

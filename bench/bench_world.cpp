@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/logging.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "catalogue/animal_type.h"
 #include "menu/category_menu.h"
 #include "menu/imenu_item.h"

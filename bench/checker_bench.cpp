@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 #include "checker/file_check.h"
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "config/settings_file.h"
 #include "config/silent_log.h"
 #include "tests/support/game_folder.h"

@@ -1,6 +1,6 @@
 #include "bench/every_animal_tracked.h"
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 EveryAnimalTracked::EveryAnimalTracked(PluginState& state) {
     state.animalInfosByType.clear();

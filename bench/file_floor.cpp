@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "platform/file_io.h"
-#include "savefile/durable_replace.h"
+#include "files/file_layer.h"
+#include "statefile/durable_replace.h"
 
 std::string readWholeFile(const std::filesystem::path& path) {
     const UniqueFile file = openFile(path, "rb");

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "app/main_loop.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/heap_counter.h"
 #include "bench/native_replay.h"

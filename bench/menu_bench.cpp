@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "input/control_set.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/native_replay.h"
 #include "menu/menu_tick.h"

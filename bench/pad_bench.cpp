@@ -17,7 +17,7 @@
 #include "host/game_hash.h"
 #include "input/pad_input.h"
 #include "sim/sim_host.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 

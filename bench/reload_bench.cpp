@@ -20,7 +20,7 @@
 #include "app/settings_reload.h"
 #include "bench/bench_world.h"
 #include "bench/heap_counter.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 
 namespace {
 

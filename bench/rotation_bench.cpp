@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/file_floor.h"
 #include "bench/write_counter.h"

@@ -21,9 +21,9 @@
 #include <system_error>
 #include <thread>
 
-#include "config/state_lock.h"
+#include "statefile/state_lock.h"
 #include "platform/file_lock.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/file_floor.h"
 #include "bench/heap_counter.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "bench/bench_world.h"
 #include "bench/every_animal_tracked.h"
 #include "bench/native_replay.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "savefile/durable_replace.h"
+#include "statefile/durable_replace.h"
 
 // The linker sends the core's calls of replaceDurably here (--wrap), and the
 // __real_ name to the function itself. The names are the Itanium-mangled ones

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "config/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

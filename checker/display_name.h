@@ -1,5 +1,5 @@
 // What makes a display name fit a menu row: a width the row can show. The
-// language check asks it of every name in [LANG], after config/utf8.h has
+// language check asks it of every name in [LANG], after text/utf8.h has
 // found the name to be valid UTF-8.
 #pragma once
 

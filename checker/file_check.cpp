@@ -13,8 +13,8 @@
 #include "checker/placement_check.h"
 #include "checker/settings_check.h"
 #include "checker/state_check.h"
-#include "config/ini_file.h"
-#include "config/state_file.h"
+#include "files/ini_file.h"
+#include "statefile/state_file.h"
 #include "platform/narrow_path.h"
 
 namespace fs = std::filesystem;

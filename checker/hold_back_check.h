@@ -11,7 +11,7 @@
 #include "checker/finding.h"
 #include "config/ini_scan.h"
 #include "input/pad_bindings.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 // `pad` is what the plug-in reads from `document`; `scan` the same file's lines.
 std::vector<Finding> checkHoldBack(const PadBindings& pad, const CSimpleIniA& document, const IniScan& scan);

@@ -13,7 +13,7 @@
 #include "checker/locale_name.h"
 #include "config/settings_sections.h"
 #include "config/trailing_comment.h"
-#include "config/utf8.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "checker/finding.h"
 #include "config/ini_scan.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 // `document` is the file as the plug-in loads a language file; `scan` the same
 // file's lines.

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "config/settings_file.h"
 #include "config/settings_sections.h"
 #include "config/silent_log.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogue_tables.h"
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "menu/collation.h"
 
 std::optional<RootOrder> rootOrder(const std::filesystem::path& languageFile) {

@@ -9,7 +9,7 @@
 
 #include "checker/finding.h"
 #include "config/ini_scan.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 // `document` is the file at `path` as the plug-in loads its settings; `scan`
 // the same file's lines.

@@ -13,9 +13,9 @@
 #include "catalogue/catalogue_tables.h"
 #include "checker/duplicate_keys.h"
 #include "checker/language_keys.h"
-#include "config/ini_integer.h"
+#include "files/ini_integer.h"
 #include "config/nearest_name.h"
-#include "config/state_file.h"
+#include "statefile/state_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 # SimpleIni's implementation is compiled from its header, which must come
 # first with the implementation switched on, so that file goes without.
-set_source_files_properties(config/simple_ini.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+set_source_files_properties(files/simple_ini.cpp PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 
 # spdlog and fmt, compiled once (cmake/log_library.cpp): every other file sees
 # their declarations only. The core holds the objects, and so does anything

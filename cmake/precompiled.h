@@ -17,7 +17,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 // The formatting engine that every log call ends in is compiled once, in
 // cmake/log_library.cpp, not again in each file that logs.

@@ -35,7 +35,7 @@ bw_precompile_headers(brushwatch_core)
 # One object a file: the checker takes only the files it needs from the core,
 # and a batch would bring it files that call the game.
 set_target_properties(brushwatch_core PROPERTIES UNITY_BUILD OFF)
-add_library(brushwatch_file_access OBJECT platform/file_access.cpp)
+add_library(brushwatch_file_access OBJECT files/file_layer.cpp)
 target_link_libraries(brushwatch_file_access PUBLIC brushwatch_core)
 bw_reuse_precompiled_headers(brushwatch_file_access)
 

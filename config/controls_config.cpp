@@ -7,7 +7,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "config/ini_integer.h"
+#include "files/ini_integer.h"
 #include "config/ini_lines.h"
 #include "config/settings_sections.h"
 #include "config/trailing_comment.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "input/control_binding.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 class IniOptions;
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "input/pad_bindings.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 class IniOptions;
 

@@ -10,7 +10,7 @@
 
 #include "catalogue/info.h"
 #include "catalogue/info_persister.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 class IniOptions;
 

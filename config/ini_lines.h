@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 struct IniLine {
     const char* key;    // as this line spells it

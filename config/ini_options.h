@@ -1,6 +1,6 @@
 // The plug-in's configuration: the settings file, the chosen language file, the
 // state file and the collation locale. It reads; the state file's writer
-// (savefile/state_writer.h) writes.
+// (plugin/state_writer.h) writes.
 //
 // PluginState builds it first at start-up. The controls loader reads the
 // settings document it keeps, the info loader and the state writer the paths,
@@ -15,8 +15,8 @@
 
 #include "config/log_file.h"
 #include "config/settings_names.h"
-#include "config/simple_ini.h"
-#include "config/write_problem.h"
+#include "files/simple_ini.h"
+#include "statefile/write_problem.h"
 
 class IniOptions {
 public:

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/writable_place.h"
+#include "statefile/writable_place.h"
 #include "platform/user_folder.h"
 
 LogPlace chooseLogFile() {

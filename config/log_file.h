@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "config/write_problem.h"
+#include "statefile/write_problem.h"
 
 // The log file, relative to the game folder.
 inline constexpr const char* kLogFile = "Brushwatch/log.txt";

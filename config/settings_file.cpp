@@ -6,7 +6,7 @@
 #include "config/log_file.h"
 #include "config/expand_environment.h"
 #include "config/settings_sections.h"
-#include "config/state_file.h"
+#include "statefile/state_file.h"
 #include "platform/narrow_path.h"
 
 namespace {

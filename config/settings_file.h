@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 // An empty settings document: UTF-8, several values per key, single-line values.
 inline CSimpleIniA makeSettingsDocument() {

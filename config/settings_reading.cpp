@@ -6,7 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include "config/controls_config.h"
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "config/ini_scan.h"
 #include "config/log_level.h"
 #include "config/settings_file.h"

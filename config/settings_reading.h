@@ -17,7 +17,7 @@
 #include <spdlog/common.h>
 
 #include "config/gamepad_config.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 #include "input/control_binding.h"
 
 // What one reading found, ready to be swapped in.

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "config/settings_sections.h"
-#include "config/writable_place.h"
+#include "statefile/writable_place.h"
 #include "platform/user_folder.h"
 
 namespace fs = std::filesystem;

@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "config/simple_ini.h"
-#include "config/write_problem.h"
+#include "files/simple_ini.h"
+#include "statefile/write_problem.h"
 
 struct StatePlaces {
     std::filesystem::path readFrom;  // the file whose filters the start-up reads

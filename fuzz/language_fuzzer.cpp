@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "fuzz/fuzz_game.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,7 +12,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "fuzz/fuzz_game.h"
 #include "tests/support/filter_snapshot.h"
 

@@ -15,9 +15,9 @@
 #include <vector>
 
 // What the notice says after a failed start.
-inline constexpr const char* kStopNoticeText = "Brushwatch could not start";
+inline constexpr const char* kFailedStartNotice = "Brushwatch could not start";
 // What it says when no key opens the menu.
-inline constexpr const char* kNoMenuKeyNoticeText = "Brushwatch: no key opens the menu";
+inline constexpr const char* kNoMenuKeyNotice = "Brushwatch: no key opens the menu";
 
 // `text` and where the player reads more: "<text> - see Brushwatch/log.txt",
 // with the log file `log` as the player finds it.

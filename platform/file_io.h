@@ -1,17 +1,11 @@
-// Files opened through wide-character paths, closed by RAII, and the platform
-// steps of a durable file replace.
-//
-// The INI loader reads through openFile; the state file's writer uses the
-// rest. openFile, writeAll, syncFile, replaceFile, syncFolder and
-// createNewFile are a seam chosen at link time: the plug-in links
-// platform/file_access.cpp, the tests a file layer that can fail on purpose
-// and records the order of the steps.
+// Files opened through wide-character paths, closed by RAII, and each
+// system's own steps of a durable file replace. The plug-in and the tests go
+// through the file layer (files/file_layer.h) instead, which is built on them.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <system_error>
 
 struct FileCloser {
@@ -19,36 +13,7 @@ struct FileCloser {
 };
 using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens `path` with an fopen mode such as "rb" or "wb"; null with errno set on
-// failure. On Windows a file opened for reading lets other processes read,
-// write, rename and delete it meanwhile, and an open that meets another
-// process's replace of the file is tried again a few times.
-UniqueFile openFile(const std::filesystem::path& path, const char* mode);
-
-// Writes all of `data`; false with errno set when any of it could not be written.
-bool writeAll(std::FILE* file, std::string_view data);
-
-// Pushes what was written to `file` through to the disk (fsync,
-// FlushFileBuffers). Waits for the disk.
-std::error_code syncFile(std::FILE* file);
-
-// Puts `source` in the place of `target` in one step, replacing it if it
-// exists. Returns once readers of `target` see `source`, and does not try
-// again. On Windows the move is written through to the disk before it
-// returns; elsewhere syncFolder does that.
-std::error_code replaceFile(const std::filesystem::path& source, const std::filesystem::path& target);
-
-// Pushes the entries of `folder` (a replace or a new folder made in it)
-// through to the disk. Nothing to do on Windows, where the replace is written
-// through and NTFS logs a new folder itself.
-std::error_code syncFolder(const std::filesystem::path& folder);
-
-// Creates `path` for binary writing only if nothing at all is there: an
-// existing file, or a link even to nowhere, fails with `error` set and is
-// left alone.
-UniqueFile createNewFile(const std::filesystem::path& path, std::error_code& error);
-
-// The platform's own steps, which the seam's functions above go through.
+// The platform's own steps, which the file layer's functions go through.
 UniqueFile openPlatformFile(const std::filesystem::path& path, const char* mode);
 std::error_code syncPlatformFile(std::FILE* file);
 std::error_code replacePlatformFile(const std::filesystem::path& source, const std::filesystem::path& target);

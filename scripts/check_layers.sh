@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-folders=(host platform log catalogue input config savefile menu state tracking app)
+folders=(host platform log text files catalogue input config statefile menu plugin tracking app)
 is_folder() { [[ " ${folders[*]} " == *" $1 "* ]]; }
 
 status=0

@@ -5,8 +5,8 @@
 
 #include "config/controls_config.h"
 #include "config/gamepad_config.h"
-#include "config/ini_file.h"
-#include "config/ini_integer.h"
+#include "files/ini_file.h"
+#include "files/ini_integer.h"
 #include "config/settings_file.h"
 #include "config/silent_log.h"
 #include "config/state_place.h"

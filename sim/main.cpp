@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "config/log_file.h"
-#include "config/utf8.h"
+#include "text/utf8.h"
 #include "sim/game_settings.h"
 #include "sim/default_scenario.h"
 #include "sim/recorder.h"

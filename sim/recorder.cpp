@@ -9,9 +9,9 @@
 #include <fmt/format.h>
 
 #include "catalogue/animal_type.h"
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "config/silent_log.h"
-#include "config/state_file.h"
+#include "statefile/state_file.h"
 #include "sim/blip_quality.h"
 #include "sim/menu_view.h"
 #include "sim/natives.h"

@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "config/utf8.h"
+#include "text/utf8.h"
 #include "sim/text_font.h"
 
 namespace sim {

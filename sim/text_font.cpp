@@ -7,7 +7,7 @@
 #include <memory>
 #include <mutex>
 
-#include "config/utf8.h"
+#include "text/utf8.h"
 
 namespace sim {
 namespace {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "catalogue/animal_info.h"
 #include "catalogue/animal_infos_by_type.h"
 #include "host/host.h"

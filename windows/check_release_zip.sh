@@ -7,7 +7,7 @@
 #                 README.txt and in the version resources; the packed checker
 #                 on the packed files (clean: exit 0, no error or warning) and
 #                 on a copy with a mistake (exit 1, the mistake on its line)
-#   mistakes      every mistake of MISTAKES_TABLE (tests/data/mistakes.txt)
+#   mistakes      every mistake of MISTAKES_TABLE (tests/checker/mistakes.txt)
 #                 made in the packed files: the checker prints its line
 #   non-ascii     the game folder in a folder with a Cyrillic name, the files
 #                 named by their full paths

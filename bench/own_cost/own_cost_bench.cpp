@@ -24,7 +24,7 @@
 #include "bench/every_animal_tracked.h"
 #include "bench/own_cost/null_host.h"
 #include "catalogue/animal_type.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tests/support/game_folder.h"
 #include "tracking/tracker.h"
 

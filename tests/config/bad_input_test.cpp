@@ -8,7 +8,7 @@
 
 #include "config/info_loader.h"
 #include "config/ini_options.h"
-#include "savefile/state_writer.h"
+#include "plugin/state_writer.h"
 #include "tests/config/config_world.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "config/expand_environment.h"
 #include "config/log_file.h"
 #include "config/settings_file.h"
-#include "config/state_file.h"
+#include "statefile/state_file.h"
 #include "platform/narrow_path.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"

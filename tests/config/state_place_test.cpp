@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "config/ini_file.h"
+#include "files/ini_file.h"
 #include "config/log_file.h"
-#include "config/write_problem.h"
+#include "statefile/write_problem.h"
 #include "tests/config/config_world.h"
 #include "tests/support/test_environment.h"
 

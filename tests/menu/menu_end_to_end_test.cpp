@@ -5,7 +5,7 @@
 #include <string>
 
 
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 #include "tests/menu/menu_world.h"
 #include "tests/support/simulated_game.h"
 

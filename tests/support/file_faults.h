@@ -5,7 +5,7 @@
 // steps of a save in order, when asked.
 //
 // The test binaries link this file layer in place of the plug-in's own
-// (platform/file_access.cpp); the shipped plug-in has no such table.
+// (files/file_layer.cpp); the shipped plug-in has no such table.
 #pragma once
 
 #include <chrono>

@@ -5,7 +5,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/category_info.h"
 #include "catalogue/reflected_enum.h"
-#include "config/simple_ini.h"
+#include "files/simple_ini.h"
 
 namespace {
 

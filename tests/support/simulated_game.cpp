@@ -2,7 +2,7 @@
 
 #include "app/entry.h"
 #include "app/logging.h"
-#include "savefile/save_queue.h"
+#include "statefile/state_saver.h"
 
 namespace {
 char moduleHandle;
@@ -58,4 +58,4 @@ void SimulatedGame::tapKey(uint32_t key) {
     sim::host().releaseKey(key);
 }
 
-void SimulatedGame::awaitSaves() { awaitStateWriters(); }
+void SimulatedGame::awaitSaves() { awaitStateSavers(); }

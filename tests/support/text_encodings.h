@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/utf16.h"
+#include "text/utf16.h"
 
 // UTF-8 `text` as UTF-16 in `order`, byte-order mark first.
 std::string savedAsUtf16(std::string_view text, Utf16Order order);

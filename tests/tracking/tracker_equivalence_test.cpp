@@ -24,7 +24,7 @@
 #include "catalogue/animal_info.h"
 #include "sim/natives.h"
 #include "sim/sim_host.h"
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_persister.h"

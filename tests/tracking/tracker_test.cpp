@@ -8,7 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "state/plugin_state.h"
+#include "plugin/plugin_state.h"
 #include "catalogue/animal_info.h"
 #include "host/game_hash.h"
 #include "sim/sim_host.h"
