@@ -113,7 +113,7 @@ void rebuildMenus(PluginState& state) {
 
 // What a reading changes, applied but for the log level, which the caller
 // sets after logging what changed; each change in words.
-std::vector<std::string> swapIn(PluginState& state, SettingsReading& reading, bool languageEdited) {
+std::vector<std::string> swapIn(PluginState& state, SettingsReading& reading) {
     std::vector<std::string> changes;
     const spdlog::level::level_enum level = reading.logLevel.value_or(spdlog::level::info);
     if (level != spdlog::get_level()) {
@@ -133,7 +133,7 @@ std::vector<std::string> swapIn(PluginState& state, SettingsReading& reading, bo
     if (keysChanged || padChanged) {
         reportUnusableControls(state);
     }
-    if (languageEdited || reading.languageFile != state.edits.watch.path(FileWatch::Language)) {
+    if (reading.language) {
         state.edits.locale = reading.locale;
         if (renameInfos(state.infos, *reading.language)) {
             changes.push_back(fmt::format("names from {}", pathForLog(reading.languageFile)));
@@ -163,15 +163,35 @@ std::string joined(const std::vector<std::string>& changes) {
     return text;
 }
 
+// Swaps in the reading of the frame before.
+void swapInPending(PluginState& state) {
+    SettingsReading reading = std::move(*state.edits.pending);
+    state.edits.pending.reset();
+    const std::vector<std::string> changes = swapIn(state, reading);
+    const std::string language =
+        reading.language ? fmt::format(" and {} ({} bytes)", pathForLog(reading.languageFile), reading.languageBytes)
+                         : std::string();
+    spdlog::info("Reloaded {} ({} bytes){}: {}", pathForLog(state.edits.watch.path(FileWatch::Settings)),
+                 reading.settingsBytes, language, joined(changes));
+    // Last, as at start-up: the line above is written under the level it replaces.
+    const spdlog::level::level_enum level = reading.logLevel.value_or(spdlog::level::info);
+    spdlog::set_level(level);
+    spdlog::flush_on(level);
+}
+
 }  // namespace
 
 void reloadEditedSettings(PluginState& state, FileWatch::Clock::time_point now, bool menuOpening) {
+    if (state.edits.pending) {
+        swapInPending(state);
+        return;
+    }
     FileWatch& watch = state.edits.watch;
     if (!watch.look(now, menuOpening)) {
         return;
     }
-    SettingsRead read =
-        readSettings(watch.path(FileWatch::Settings), state.edits.detectedLanguage, watch.path(FileWatch::Language));
+    SettingsRead read = readSettings(watch.path(FileWatch::Settings), state.edits.detectedLanguage,
+                                     watch.path(FileWatch::Language), watch.changed(FileWatch::Language));
     // A save that began while the files were read may have been read in part: the next look reads it whole.
     if (read.status == SettingsRead::Status::Unsettled || !watch.standStill()) {
         return;
@@ -181,15 +201,8 @@ void reloadEditedSettings(PluginState& state, FileWatch::Clock::time_point now, 
         watch.read(watch.path(FileWatch::Language));
         return;
     }
-    SettingsReading& reading = *read.reading;
-    const std::vector<std::string> changes = swapIn(state, reading, watch.changed(FileWatch::Language));
-    watch.read(reading.languageFile);
-    spdlog::info("Reloaded {} ({} bytes) and {} ({} bytes): {}", pathForLog(watch.path(FileWatch::Settings)),
-                 reading.settingsBytes, pathForLog(reading.languageFile), reading.languageBytes, joined(changes));
-    // Last, as at start-up: the line above is written under the level it replaces.
-    const spdlog::level::level_enum level = reading.logLevel.value_or(spdlog::level::info);
-    spdlog::set_level(level);
-    spdlog::flush_on(level);
+    watch.read(read.reading->languageFile);
+    state.edits.pending = std::move(read.reading);
 }
 
 void reportUnusableControls(PluginState& state) {

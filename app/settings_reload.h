@@ -14,8 +14,9 @@
 struct PluginState;
 
 // Looks at the files when a look is due at `now` (at once when `menuOpening`)
-// and applies an edit that has stood still. A frame with nothing to read
-// allocates nothing and calls no native.
+// and reads an edit that has stood still; the next frame swaps the reading
+// in, so that no frame pays for both. A frame with nothing to read allocates
+// nothing and calls no native.
 void reloadEditedSettings(PluginState& state, FileWatch::Clock::time_point now, bool menuOpening = false);
 
 // Tells the player on screen about controls they cannot use: no key and no

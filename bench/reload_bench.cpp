@@ -10,6 +10,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@ void BM_IdleLook(benchmark::State& bench) {
     const ShippedGame game;
     const GameLog log;
     PluginState state;
+    state.stateWriter.awaitSaves();  // the start's save allocates on the writer's thread
     Clock::time_point now = Clock::now();
     const HeapCount before = heapCount();
     for (auto _ : bench) {
@@ -50,7 +52,9 @@ void BM_IdleLook(benchmark::State& bench) {
         static_cast<double>(heapCount().allocations - before.allocations) / static_cast<double>(bench.iterations());
 }
 
-// Each reload reads an edit of `file` that alternates between two texts.
+// Each reload reads an edit of `file` that alternates between two texts, in
+// one frame, and swaps the reading in in the next: the time of the dearer of
+// the two frames is what the game's frame pays.
 void reloadAfterEdits(benchmark::State& bench, const std::filesystem::path& file, const std::string& from,
                       const std::string& to) {
     const ShippedGame game;
@@ -63,18 +67,32 @@ void reloadAfterEdits(benchmark::State& bench, const std::filesystem::path& file
         text.replace(text.find(from), from.size(), to);
         return text;
     }();
+    state.stateWriter.awaitSaves();
     Clock::time_point now = Clock::now();
     bool toEdited = true;
+    double reading = 0;
+    double swapping = 0;
+    const auto timed = [&state, &now] {
+        const auto began = std::chrono::steady_clock::now();
+        reloadEditedSettings(state, now);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    };
     for (auto _ : bench) {
-        bench.PauseTiming();
         writeText(path, toEdited ? edited : original);
         toEdited = !toEdited;
         now += FileWatch::kLookEvery;
         reloadEditedSettings(state, now);  // sees the edit
         now += FileWatch::kLookEvery;
-        bench.ResumeTiming();
-        reloadEditedSettings(state, now);  // it has stood still: read and swapped in
+        const double read = timed();  // it has stood still: read
+        now += std::chrono::milliseconds(16);
+        const double swapped = timed();  // the next frame: swapped in
+        reading += read;
+        swapping += swapped;
+        bench.SetIterationTime(std::max(read, swapped));
     }
+    const auto reloads = static_cast<double>(bench.iterations());
+    bench.counters["read us"] = reading / reloads * 1e6;
+    bench.counters["swap us"] = swapping / reloads * 1e6;
     spdlog::set_level(spdlog::level::info);
 }
 
@@ -88,7 +106,7 @@ void BM_ReloadLanguage(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_IdleLook)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_ReloadSettings)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
-BENCHMARK(BM_ReloadLanguage)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+BENCHMARK(BM_ReloadSettings)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
+BENCHMARK(BM_ReloadLanguage)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(200);
 
 }  // namespace

@@ -214,8 +214,8 @@ for kind, what in (("Settings", "a key"), ("Language", "a name: rows rebuilt in 
     if b is None:
         missing(label, "< 1 ms wall")
         continue
-    row(label, f"{shown(micros(b, 'real_time'))} wall, {shown(micros(b, 'cpu_time'))} CPU", "< 1 ms wall",
-        micros(b, "real_time") < 1000)
+    row(label, f"{shown(micros(b, 'real_time'))} wall in the dearer frame (reading {b['read us']:.0f} us, "
+        f"swap {b['swap us']:.0f} us, the next frame)", "< 1 ms wall", micros(b, "real_time") < 1000)
 
 heap = runs.get("BM_StartUpHeap/iterations:5")
 if heap is None:

@@ -45,7 +45,7 @@ void warnAboutLogLevel(const CSimpleIniA& settings, const std::filesystem::path&
 }  // namespace
 
 SettingsRead readSettings(const std::filesystem::path& settingsPath, const std::filesystem::path& detectedLanguage,
-                          const std::filesystem::path& languageInUse) {
+                          const std::filesystem::path& languageInUse, bool languageEdited) {
     CSimpleIniA settings = makeSettingsDocument();
     std::string settingsText;
     if (loadIniFile(settings, settingsPath, NulBytes::EndText, &settingsText).status != IniFileStatus::Loaded ||
@@ -71,6 +71,12 @@ SettingsRead readSettings(const std::filesystem::path& settingsPath, const std::
     reading.gamepad = readGamepad(settings);
 
     reading.languageFile = configuredLanguageFile(settings).value_or(detectedLanguage);
+    SettingsRead read;
+    read.status = SettingsRead::Status::Read;
+    if (reading.languageFile == languageInUse && !languageEdited) {
+        read.reading = std::move(reading);
+        return read;
+    }
     auto language = std::make_unique<CSimpleIniA>(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false);
     std::string languageText;
     const IniFileLoad load = loadIniFile(*language, reading.languageFile, NulBytes::EndText, &languageText);
@@ -84,8 +90,6 @@ SettingsRead readSettings(const std::filesystem::path& settingsPath, const std::
     reading.languageBytes = languageText.size();
     reading.locale = language->GetValue(kGeneral, "LOCALE", "en");
     reading.language = std::move(language);
-    SettingsRead read;
-    read.status = SettingsRead::Status::Read;
     read.reading = std::move(reading);
     return read;
 }

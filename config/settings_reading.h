@@ -30,7 +30,7 @@ struct SettingsReading {
     GamepadReading gamepad;
     std::filesystem::path languageFile;
     std::size_t languageBytes = 0;
-    std::unique_ptr<CSimpleIniA> language;  // the names (LANG) and the locale
+    std::unique_ptr<CSimpleIniA> language;  // the names (LANG) and the locale; null: the file in use, unchanged
     std::string locale = "en";
 };
 
@@ -54,9 +54,10 @@ struct SettingsRead {
 
 // Reads the settings at `settingsPath` and the language file they name, or
 // `detectedLanguage` (start-up's choice from the game's language) when they
-// name none. Logs the problems start-up logs while it reads them, once; a
+// name none; the language file only when it is not `languageInUse` or was
+// `languageEdited`. Logs the problems start-up logs while it reads them, once; a
 // refused reading's problem is left to the caller. A language file that
 // cannot be read is Unsettled when it is `languageInUse`, which an editor may
 // be saving, and Refused when the settings newly name it.
 SettingsRead readSettings(const std::filesystem::path& settingsPath, const std::filesystem::path& detectedLanguage,
-                          const std::filesystem::path& languageInUse);
+                          const std::filesystem::path& languageInUse, bool languageEdited = true);

@@ -17,7 +17,7 @@ PluginState::PluginState(const std::filesystem::path& settingsPath, const LogPla
       controlBindings(loadControls(options)),
       gamepad(loadGamepad(options)),
       edits{FileWatch(settingsPath, options.languageFile(), FileWatch::Clock::now()), options.languageFile(),
-            configuredStateFile(options.settings()), options.locale()} {
+            configuredStateFile(options.settings()), options.locale(), std::nullopt} {
     spdlog::info("Reading and Writing to ini finished. Internal state valid, building gui from {} elements",
                  infos.size());
     rootMenu = buildMenuTree(infos, options.locale(), animalInfosByType);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "catalogue/info.h"
 #include "config/file_watch.h"
 #include "config/ini_options.h"
+#include "config/settings_reading.h"
 #include "input/control_binding.h"
 #include "config/gamepad_config.h"
 #include "menu/menu_stack.h"
@@ -64,6 +66,8 @@ struct PluginState {
         std::filesystem::path detectedLanguage;  // the start's language file, used while the settings name none
         std::filesystem::path stateFileNamed;    // what stateFilePath names; the state file changes at the next start
         std::string locale;                      // the rows' collation
+        // Read in one frame, swapped in in the next, so that neither frame does both.
+        std::optional<SettingsReading> pending;
     };
     Edits edits;
 };

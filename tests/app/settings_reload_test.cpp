@@ -105,11 +105,14 @@ protected:
     void write(const std::filesystem::path& file, const std::string& text) {
         folder_.write(file, text + std::string(++writes_, ';') + "\r\n");
     }
-    // Saves `text` to `file` and lets it stand still for two looks.
+    // The frame after a reading, which swaps it in.
+    void nextFrame() { reloadEditedSettings(*state_, now_ + 16ms); }
+    // Saves `text` to `file` and lets it stand still for two looks; the frame after the second swaps it in.
     void save(const std::filesystem::path& file, const std::string& text) {
         write(file, text);
         lookAfterASecond();
         lookAfterASecond();
+        nextFrame();
     }
     void tap(uint32_t key) {
         pressKey(key);
@@ -138,6 +141,8 @@ TEST_F(SettingsReload, AnEditedKeyWorksOnceTheFileHasStoodStill) {
     lookAfterASecond();
     EXPECT_TRUE(menuKeyIs(*state_, kF9)) << "read only once it stood still for two looks";
     lookAfterASecond();
+    EXPECT_TRUE(menuKeyIs(*state_, kF9)) << "read in this frame, swapped in in the next";
+    nextFrame();
     EXPECT_TRUE(menuKeyIs(*state_, kF8));
     EXPECT_FALSE(menuKeyIs(*state_, kF9));
     tap(kF8);
