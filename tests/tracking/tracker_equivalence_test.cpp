@@ -297,6 +297,8 @@ protected:
         sim::host().reset();
         folder_.writeMinimalSettings();
         state_ = std::make_unique<PluginState>();
+        // The start's save logs from the writer's thread; a frame's record must not catch it.
+        state_->stateWriter.awaitSaves();
     }
     ~TrackerEquivalenceTest() override { sim::host().reset(); }
 
