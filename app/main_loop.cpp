@@ -1,10 +1,9 @@
 #include "app/main_loop.h"
 
-#include <algorithm>
-
 #include <spdlog/spdlog.h>
 
 #include "app/file_notices.h"
+#include "app/settings_reload.h"
 #include "host/host.h"
 #include "host/native.h"
 #include "input/control_input.h"
@@ -24,37 +23,6 @@ constexpr const char* kBlipsTopic = "blips";
 constexpr const char* kUndoTopic = "undo";
 
 const PadBindings* padOf(const PluginState& state) { return state.gamepad.pad ? &*state.gamepad.pad : nullptr; }
-
-bool menuHasKey(const PluginState& state) {
-    return std::ranges::any_of(state.controlBindings,
-                               [](const ControlBinding& binding) { return binding.control == Control::MENU; });
-}
-
-// Without a key for MENU the menu may open from the controller alone, or
-// never: the log says which at start-up, and the player sees the second.
-void reportMenuWithoutKey(PluginState& state) {
-    if (menuHasKey(state)) {
-        return;
-    }
-    if (const PadBindings* pad = padOf(state); pad != nullptr && pad->menu.bound()) {
-        spdlog::info("Only the controller opens the menu: the CONTROLS section of the settings file gives MENU no "
-                     "key. Add a line such as MENU=0x78 (F9) to it to open the menu from the keyboard too");
-        return;
-    }
-    spdlog::error("No key opens the menu: the CONTROLS section of the settings file gives MENU no valid key, so the "
-                  "menu cannot be opened. Add a line such as MENU=0x78 (F9) to it");
-    state.notices.show(pointingToLog(kNoMenuKeyNotice, state.options.log().file));
-}
-
-// A chord the player wrote and cannot use is named on screen, as a menu key
-// that is missing is; the log has the line and the fix.
-void reportUnusableChords(PluginState& state) {
-    for (const Control control : state.gamepad.unusableChords) {
-        state.notices.show(pointingToLog(
-            fmt::format("Brushwatch: the controller's {} chord cannot be used", nameOf<Control>(toValue(control))),
-            state.options.log().file));
-    }
-}
 
 // The controls in this frame that act whether or not a menu is open: the
 // game is asked about its pause menu for them.
@@ -96,6 +64,8 @@ void actOn(PluginState& state, ControlSet controls, bool menuWasOpen) {
         spdlog::info("Menu Opened");
         // The menu just opened must not take this press as its own MENU and close again.
         controls.erase(Control::MENU);
+        // A player who just saved an edit opens the menu to see it.
+        reloadEditedSettings(state, FileWatch::Clock::now(), /*menuOpening=*/true);
         pushMenu(state.menuStack, state.rootMenu.get());
         if (const PadBindings* pad = padOf(state)) {
             holdBackGameInput(*pad);
@@ -110,6 +80,7 @@ void actOn(PluginState& state, ControlSet controls, bool menuWasOpen) {
 }  // namespace
 
 void runFrame(PluginState& state) {
+    reloadEditedSettings(state, FileWatch::Clock::now());
     ControlSet controls = pollControls(state.controlBindings);
     const bool menuOpen = isMenuOpen(state.menuStack);
     // While the game's pause menu is open Brushwatch draws nothing, takes no
@@ -143,8 +114,7 @@ void runFrame(PluginState& state) {
 }
 
 void runMainLoop(PluginState& state) {
-    reportMenuWithoutKey(state);
-    reportUnusableChords(state);
+    reportUnusableControls(state);
     showFilePlaces(state);
     for (;;) {
         runFrame(state);

@@ -199,6 +199,24 @@ for kind in ("Language", "Settings"):
     row(label, f"{shown(large_us)} CPU, {n(large['findings'])} findings; 10k keys: {shown(small_us)}",
         "< 1 s, 8x keys < 16x time", large_us < 1e6 and large_us < 16 * small_us)
 
+# Edits of the files while the game runs: the look a frame makes once a
+# second, and a reading of an edit swapped in, on the game's thread.
+b = named("BM_IdleLook")
+if b is None:
+    missing("a frame's look at the settings and language files", "< 50 us wall, no allocation")
+else:
+    row("a frame's look at the settings and language files",
+        f"{shown(micros(b, 'real_time'))} wall, {b['allocs/look']:.2f} allocs/look", "< 50 us wall, no allocation",
+        micros(b, "real_time") < 50 and b["allocs/look"] == 0)
+for kind, what in (("Settings", "a key"), ("Language", "a name: rows rebuilt in order, blips renamed")):
+    label = f"reload after an edit of the {kind.lower()} file ({what})"
+    b = named(f"BM_Reload{kind}")
+    if b is None:
+        missing(label, "< 1 ms wall")
+        continue
+    row(label, f"{shown(micros(b, 'real_time'))} wall in the dearer frame (reading {b['read us']:.0f} us, "
+        f"swap {b['swap us']:.0f} us, the next frame)", "< 1 ms wall", micros(b, "real_time") < 1000)
+
 heap = runs.get("BM_StartUpHeap/iterations:5")
 if heap is None:
     missing("heap after start-up", "< 1 MiB")

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/animal_type.h"
@@ -30,6 +31,8 @@ public:
 
     void setParent(IContainingInfo* parent) override;
     void applyParentQuality(const QualityFilter& filter, std::vector<IInfo*>& changed) override;
+    // Takes the name an edited language file gives it; the filter stays.
+    void rename(std::string name) { name_ = std::move(name); }
 
     AnimalType getAnimalType() const;
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/info.h"
@@ -29,6 +30,8 @@ public:
 
     void setParent(IContainingInfo* parent) override;
     void applyParentQuality(const QualityFilter& filter, std::vector<IInfo*>& changed) override;
+    // Takes the name an edited language file gives it; the filter stays.
+    void rename(std::string name) { name_ = std::move(name); }
 
     void addChild(std::unique_ptr<IContainedInfo> child) override;
     void unsetQuality(std::vector<IInfo*>& changed) override;

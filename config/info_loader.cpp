@@ -33,7 +33,7 @@ struct LoadContext {
 };
 
 std::string displayName(LoadContext& context, const char* name) {
-    std::string shown = context.language.GetValue(kLanguageSection, name, name);
+    std::string shown = languageName(context.language, name);
     spdlog::trace("Read key {} in section {} in language file {}: {}", name, kLanguageSection, context.languagePath,
                   cutForLog(shown));
     if (context.firstBrokenName == nullptr && invalidUtf8At(shown)) {
@@ -119,7 +119,43 @@ void loadState(CSimpleIniA& state, const IniOptions& options) {
     }
 }
 
+// The enumeration name the language file names `info` by.
+const char* memberName(const IInfo& info) {
+    if (const auto* animal = dynamic_cast<const AnimalInfo*>(&info)) {
+        return nameOf<AnimalType>(toValue(animal->getAnimalType()));
+    }
+    return info.getKey().c_str();
+}
+
+bool rename(IInfo& info, const CSimpleIniA& language) {
+    std::string name = languageName(language, memberName(info));
+    bool renamed = name != info.getName();
+    if (auto* category = dynamic_cast<CategoryInfo*>(&info)) {
+        if (renamed) {
+            category->rename(std::move(name));
+        }
+        for (const auto& child : category->children()) {
+            renamed = rename(*child, language) || renamed;
+        }
+    } else if (renamed) {
+        dynamic_cast<AnimalInfo&>(info).rename(std::move(name));
+    }
+    return renamed;
+}
+
 }  // namespace
+
+std::string languageName(const CSimpleIniA& language, const char* name) {
+    return language.GetValue(kLanguageSection, name, name);
+}
+
+bool renameInfos(const std::vector<std::unique_ptr<IInfo>>& infos, const CSimpleIniA& language) {
+    bool renamed = false;
+    for (const auto& info : infos) {
+        renamed = rename(*info, language) || renamed;
+    }
+    return renamed;
+}
 
 std::vector<std::unique_ptr<IInfo>> loadInfos(const IniOptions& options, IInfoPersister& persister) {
     const CSimpleIniA& language = loadedLanguage(options);

@@ -1,7 +1,8 @@
 // The menu the plug-in builds: the root menu and every sub-menu, each owning
 // its rows.
 //
-// The menu tree is built once at start-up; rows are only ever appended.
+// The menu tree is built at start-up, and anew when edited names come in;
+// rows are only ever appended.
 #pragma once
 
 #include <cstdint>

@@ -29,4 +29,7 @@ public:
     // The item at `index`, not owned; throws std::out_of_range past the end.
     virtual IMenuItem& getItem(uint64_t index) const = 0;
     virtual uint64_t getItemCount() const = 0;
+    // Selects the item at `index` (below getItemCount), on its page: how a
+    // menu rebuilt for new names stays at the row it was at.
+    virtual void setSelectedIndex(uint64_t index) = 0;
 };

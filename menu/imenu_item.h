@@ -9,6 +9,7 @@
 #include "menu/menu_stack.h"
 #include "menu/rgba.h"
 
+class IInfo;
 class IMenu;
 
 // What getKind answers for each kind of row.
@@ -29,7 +30,7 @@ public:
     virtual void select() = 0;
     // The RIGHT control on this row.
     virtual void enter(MenuStack& menuStack) = 0;
-    // UTF-8 text shown on the row, fixed at creation.
+    // UTF-8 text shown on the row, fixed at creation: new names make new rows.
     virtual const std::string& getText() const = 0;
     // The holding menu's row width, screen fraction.
     virtual float getWidth() const = 0;
@@ -42,4 +43,6 @@ public:
     // The menu that holds the item, not owned.
     virtual void setMenu(IMenu* menu) = 0;
     virtual IMenu* getMenu() const = 0;
+    // The info the row shows, not owned; null for the title.
+    virtual IInfo* getInfo() const = 0;
 };

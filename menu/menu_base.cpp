@@ -18,6 +18,11 @@ MenuBase::MenuBase(std::unique_ptr<IMenuItem> title, float width, float rowHeigh
 
 uint64_t MenuBase::getSelectedIndex() const { return page_ * kRowsPerPage + row_; }
 
+void MenuBase::setSelectedIndex(uint64_t index) {
+    page_ = index / kRowsPerPage;
+    row_ = index % kRowsPerPage;
+}
+
 float MenuBase::getWidth() const { return width_; }
 
 float MenuBase::getRowHeight() const { return rowHeight_; }

@@ -22,6 +22,7 @@ public:
     void setPosition(float left, float top) override;
     void draw() override;
     void handleInput(const ControlSet& controls, MenuStack& menuStack) override;
+    void setSelectedIndex(uint64_t index) override;
 
 private:
     void moveUp();

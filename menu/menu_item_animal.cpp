@@ -15,3 +15,5 @@ void MenuItemAnimal::select() { info_->rotateQuality(); }
 
 // An animal has nothing to open, so RIGHT acts as SELECT.
 void MenuItemAnimal::enter(MenuStack&) { select(); }
+
+IInfo* MenuItemAnimal::getInfo() const { return info_; }

@@ -15,6 +15,7 @@ public:
     void draw(float top, float left, bool selected) override;
     void select() override;
     void enter(MenuStack& menuStack) override;
+    IInfo* getInfo() const override;
 
 private:
     AnimalInfo* info_;  // not owned

@@ -26,3 +26,5 @@ const Rgba& MenuItemBase::getSelectedTextColor() const { return colors_.selected
 void MenuItemBase::setMenu(IMenu* menu) { menu_ = menu; }
 
 IMenu* MenuItemBase::getMenu() const { return menu_; }
+
+IInfo* MenuItemBase::getInfo() const { return nullptr; }

@@ -23,6 +23,7 @@ public:
     const Rgba& getSelectedTextColor() const override;
     void setMenu(IMenu* menu) override;
     IMenu* getMenu() const override;
+    IInfo* getInfo() const override;
 
 protected:
     // `textIndent`: x offset of the text from the row's left edge, screen fraction.

@@ -15,3 +15,5 @@ void MenuItemCategory::draw(float top, float left, bool selected) {
 }
 
 void MenuItemCategory::select() { info_->rotateQuality(); }
+
+IInfo* MenuItemCategory::getInfo() const { return info_; }

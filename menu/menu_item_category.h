@@ -17,6 +17,7 @@ public:
     int getKind() const override;
     void draw(float top, float left, bool selected) override;
     void select() override;
+    IInfo* getInfo() const override;
 
 private:
     CategoryInfo* info_;  // not owned

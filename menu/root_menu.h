@@ -1,5 +1,5 @@
-// Builds the menu tree from the info tree, once, while the plug-in's state is
-// constructed at start-up.
+// Builds the menu tree from the info tree while the plug-in's state is
+// constructed at start-up, and again when an edited language file renames the infos.
 #pragma once
 
 #include <cstdint>

@@ -7,13 +7,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "catalogue/animal_infos_by_type.h"
 #include "catalogue/change_history.h"
 #include "catalogue/info.h"
+#include "config/file_watch.h"
 #include "config/ini_options.h"
+#include "config/settings_reading.h"
 #include "input/control_binding.h"
 #include "config/gamepad_config.h"
 #include "menu/menu_stack.h"
@@ -27,6 +31,7 @@ class CategoryMenu;
 struct TrackedBlip {
     int32_t blip;       // the handle the game gave it
     bool seen = false;  // the ped keeps its blip after this tick; the tick's sweep clears it
+    const AnimalInfo* info = nullptr;  // whose name the blip shows, not owned
 
     friend bool operator==(const TrackedBlip&, const TrackedBlip&) = default;
 };
@@ -54,4 +59,15 @@ struct PluginState {
     ScreenNotices notices;   // drawn over the game at the end of every frame
     bool blipsOn = true;     // the player's BLIPS switch; every run starts with the blips on
     bool pausedLastFrame = false;  // the game's pause menu was open in the last frame that asked
+
+    // Edits of the settings and the language file, applied while the game runs (app/settings_reload.h).
+    struct Edits {
+        FileWatch watch;                         // the settings file and the language file in use
+        std::filesystem::path detectedLanguage;  // the start's language file, used while the settings name none
+        std::filesystem::path stateFileNamed;    // what stateFilePath names; the state file changes at the next start
+        std::string locale;                      // the rows' collation
+        // Read in one frame, swapped in in the next, so that neither frame does both.
+        std::optional<SettingsReading> pending;
+    };
+    Edits edits;
 };

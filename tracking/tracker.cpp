@@ -93,7 +93,7 @@ void createBlip(const Tick& tick, int32_t ped, const AnimalInfo& info, int quali
         spdlog::trace("Creating new blip for ped {:x}:{}", ped, info.getName());
     }
     const int32_t blip = callNative<int32_t>(kAddBlipForEntity, kAnimalBlipStyle, ped);
-    tick.state.trackedPeds.emplace(ped, TrackedBlip{blip, true});
+    tick.state.trackedPeds.emplace(ped, TrackedBlip{blip, true, &info});
     callNative(kAddBlipModifier, blip, qualityModifier(quality));
     callNative(kSetBlipSprite, blip, animalBlipSprite(), true);
     callNative(kSetBlipScale, blip, kAnimalBlipScale);
@@ -204,4 +204,13 @@ void removeAllBlips(PluginState& state) {
         removeBlip(entry.second.blip);
     }
     state.trackedPeds.clear();
+}
+
+void renameBlips(const PluginState& state) {
+    for (const auto& entry : state.trackedPeds) {
+        const TrackedBlip& tracked = entry.second;
+        if (tracked.info != nullptr && tracked.blip != 0) {
+            callNative(kSetBlipName, tracked.blip, tracked.info->getName().c_str());
+        }
+    }
 }

@@ -17,3 +17,7 @@ void trackerTick(PluginState& state);
 // tick starts afresh; the main loop calls it when the player switches the
 // blips off, and then calls no tick until they are switched on again.
 void removeAllBlips(PluginState& state);
+
+// Gives every blip the tracker made the name its animal's info has now; the
+// reload calls it after an edited language file renamed the infos.
+void renameBlips(const PluginState& state);

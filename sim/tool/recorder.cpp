@@ -56,6 +56,11 @@ void writeCalls(std::ostream& out, int frame, const CallRecord& calls) {
     }
 }
 
+bool isReload(const std::string& line) {
+    return line.find("] [info] Reloaded ") != std::string::npos ||
+           line.find("] Brushwatch kept its settings: ") != std::string::npos;
+}
+
 bool isProblem(const std::string& line) {
     return line.find("] [warning] ") != std::string::npos || line.find("] [error] ") != std::string::npos ||
            line.find("] [critical] ") != std::string::npos;
@@ -266,6 +271,9 @@ void Recorder::observeLog(int frame, FrameRecord& record) {
             line.pop_back();
         }
         ++report_.logLines;
+        if (isReload(line)) {
+            report_.reloads.push_back({frame, line});
+        }
         if (isProblem(line)) {
             record.logProblems.push_back(line);
             report_.logProblems.push_back({frame, std::move(line)});

@@ -52,8 +52,9 @@ struct ActionsFired {
     std::vector<std::string> actions;
 };
 
+// A line of the log, and the frame after which it was found there.
 struct LogProblem {
-    int frame = 0;  // the frame after which the line was found in the log
+    int frame = 0;
     std::string line;
 };
 
@@ -97,6 +98,8 @@ struct Report {
     std::vector<StateChange> stateChanges;  // from the baseline to the end
     size_t logLines = 0;                    // lines written during the run
     std::vector<LogProblem> logProblems;    // warnings, errors and critical lines
+    // Each time Brushwatch read its edited files again: what it changed, or why it kept its settings.
+    std::vector<LogProblem> reloads;
     std::vector<FrameRecord> frames;        // every frame, with a trace only
 };
 

@@ -169,6 +169,13 @@ void writeTextReport(std::ostream& out, const Report& report) {
             out << "  " << changeText(change) << "\n";
         }
     }
+    if (!report.reloads.empty()) {
+        out << fmt::format("Settings read again: {} {}\n", report.reloads.size(),
+                           report.reloads.size() == 1 ? "time" : "times");
+        for (const LogProblem& reload : report.reloads) {
+            out << fmt::format("  frame {:>5}: {}\n", reload.frame, reload.line);
+        }
+    }
     out << fmt::format("Log: {} lines, {} warnings or errors\n", report.logLines, report.logProblems.size());
     for (const LogProblem& problem : report.logProblems) {
         out << fmt::format("  frame {:>5}: {}\n", problem.frame, problem.line);
@@ -191,6 +198,10 @@ std::string reportJson(const Report& report) {
     json problems = json::array();
     for (const LogProblem& problem : report.logProblems) {
         problems.push_back({{"frame", problem.frame}, {"line", problem.line}});
+    }
+    json reloads = json::array();
+    for (const LogProblem& reload : report.reloads) {
+        reloads.push_back({{"frame", reload.frame}, {"line", reload.line}});
     }
     json frames = json::array();
     for (const FrameRecord& frame : report.frames) {
@@ -228,7 +239,7 @@ std::string reportJson(const Report& report) {
           {"exists", report.stateFileExists},
           {"baselineFrame", report.stateBaselineFrame ? json(*report.stateBaselineFrame) : json(nullptr)},
           {"changes", changesJson(report.stateChanges)}}},
-        {"log", {{"lines", report.logLines}, {"problems", problems}}},
+        {"log", {{"lines", report.logLines}, {"problems", problems}, {"reloads", reloads}}},
         {"frames", frames},
     };
     // Names from a language file that is not UTF-8 show U+FFFD, as on the screenshot.

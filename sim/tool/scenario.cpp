@@ -1,6 +1,8 @@
 #include "sim/tool/scenario.h"
 
 #include <array>
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include <fmt/format.h>
@@ -311,6 +313,35 @@ private:
         return game;
     }
 
+    // The table has checked each field; what needs more than one, or the path, is checked here.
+    EditFile fileEdit(const json& value, const std::string& place) const {
+        EditFile edit;
+        edit.file = value["file"].get<std::string>();
+        const std::filesystem::path path(edit.file);
+        if (edit.file.empty() || path.is_absolute() || path.has_root_name() ||
+            std::ranges::find(path, "..") != path.end()) {
+            fail(memberPlace(place, "file"), "the file must lie inside the game folder: a path such as "
+                                             "Brushwatch/Langs/en.ini");
+        }
+        if (value.contains("save")) {
+            edit.save = *savePatternNamed(value["save"].get<std::string>());
+        }
+        edit.between = value.value("between", 0);
+        if (value.contains("text") == value.contains("replace")) {
+            fail(place, "an edit needs exactly one of: text, replace");
+        }
+        if (value.contains("text")) {
+            edit.text = iniText(value["text"]);
+            return edit;
+        }
+        edit.from = value["replace"]["from"].get<std::string>();
+        edit.to = value["replace"]["to"].get<std::string>();
+        if (edit.from.empty()) {
+            fail(memberPlace(memberPlace(place, "replace"), "from"), "the text to replace is empty");
+        }
+        return edit;
+    }
+
     ScenarioEvent event(const json& value, const std::string& place, const Scenario& scenario) {
         ScenarioEvent event;
         event.frame = frameOf(value["frame"], memberPlace(place, "frame"), scenario);
@@ -336,6 +367,8 @@ private:
             event.action = playerSwitches(value["player"]);
         } else if (value.contains("game")) {
             event.action = gameSwitches(value["game"], memberPlace(place, "game"));
+        } else if (value.contains("edit")) {
+            event.action = fileEdit(value["edit"], memberPlace(place, "edit"));
         } else if (value.contains("key")) {
             event.action = keyInput(value, place);
         } else {

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "sim/editor_save.h"
 #include "sim/tool/game_settings.h"
 #include "sim/world.h"
 
@@ -71,10 +72,22 @@ struct PadInput {
     KeyAction action = KeyAction::Tap;
 };
 
+// A file of the game folder saved anew, while the game runs, the way an
+// editor saves it: its steps `between` apart. A scenario with one runs in
+// real time, since Brushwatch looks at its files by the clock.
+struct EditFile {
+    std::string file;  // relative to the game folder, as written
+    SavePattern save = SavePattern::InPlace;
+    int between = 0;                  // ms between two steps of the save
+    std::optional<std::string> text;  // the file's whole new text; without it, `from` replaced with `to`
+    std::string from;
+    std::string to;
+};
+
 struct ScenarioEvent {
     int frame = 0;     // applied just before this frame runs
     std::string note;  // shown in the trace
-    std::variant<MovePed, KillPed, RemovePed, SetPlayer, SetGame, KeyInput, PadInput> action;
+    std::variant<MovePed, KillPed, RemovePed, SetPlayer, SetGame, KeyInput, PadInput, EditFile> action;
 };
 
 struct Scenario {

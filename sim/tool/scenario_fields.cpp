@@ -64,6 +64,34 @@ constexpr FieldSpec kPed[]{
 };
 constexpr ObjectFields kPedFields{.name = "ped", .fields = kPed};
 
+constexpr std::string_view kSavePatterns[]{"in-place", "empty-then-write", "temp-then-rename", "delete-then-create"};
+constexpr int64_t kMaxEditStepMs = 60'000;  // a minute between two steps of a save is slower than any editor
+
+constexpr FieldSpec kReplace[]{
+    {.name = "from", .shape = FieldShape::Text, .required = true, .doc = "The text to find; not empty."},
+    {.name = "to", .shape = FieldShape::Text, .required = true, .doc = "The text that replaces it."},
+};
+constexpr ObjectFields kReplaceFields{.name = "replace", .fields = kReplace};
+
+constexpr FieldSpec kEdit[]{
+    {.name = "file", .shape = FieldShape::Text, .required = true,
+     .doc = "The file to save, relative to the game folder: Brushwatch/Brushwatch.ini, Brushwatch/Langs/en.ini."},
+    {.name = "save", .shape = FieldShape::Choice, .oneOf = kSavePatterns,
+     .doc = "How the editor saves: in-place writes the new text over the old and then trims the file's length, so "
+            "that the new text and the old one's tail stand in the file between the two steps (Notepad++); "
+            "empty-then-write empties the file, then writes it (VS Code); temp-then-rename writes the text to a file "
+            "beside it, moves the old file away and renames the new one into place, so that for a moment there is "
+            "no file; delete-then-create deletes the file and creates it anew. Default in-place."},
+    {.name = "between", .shape = FieldShape::Whole, .minimum = 0, .maximum = kMaxEditStepMs,
+     .doc = "Milliseconds between two steps of the save. Default 0."},
+    {.name = "text", .shape = FieldShape::Lines,
+     .doc = "The file's whole new text: a string, or an array of lines. Give text or replace."},
+    {.name = "replace", .shape = FieldShape::Object, .object = &kReplaceFields,
+     .doc = "The first place the file's text holds \"from\", replaced with \"to\": a name's edit, such as "
+            "{\"from\": \"AT_DEER=White-tailed Deer\", \"to\": \"AT_DEER=Whitetail\"}. Give text or replace."},
+};
+constexpr ObjectFields kEditFields{.name = "edit", .fields = kEdit};
+
 // An event does what its one action field says; the fields `with` an action
 // refine it. A new kind of event is a new action row and the rows of its own.
 constexpr FieldSpec kEvent[]{
@@ -98,6 +126,11 @@ constexpr FieldSpec kEvent[]{
             "(INPUT_GAME_MENU_UP), which the game then reports alone, as from no button. A button fires every action "
             "that the game's control map (input/game_controls.tsv) binds to it in the current context, unless "
             "Brushwatch disabled that action in the frame."},
+    {.name = "edit", .shape = FieldShape::Object, .object = &kEditFields, .isAction = true,
+     .doc = "A file of the game folder saved anew while the game runs, the way an editor saves it, as a player "
+            "edits Brushwatch.ini or a language file. A scenario with an edit runs in real time (30 frames a second), "
+            "since Brushwatch looks at its files by the clock; the report lists each time Brushwatch read its files "
+            "again and what that changed."},
     {.name = "modifiers", .shape = FieldShape::Choices, .oneOf = kModifiers, .with = kKey,
      .doc = "Modifier keys held around the key, besides those of the binding."},
     {.name = "action", .shape = FieldShape::Choice, .oneOf = kKeyActions, .with = kKeyOrPad,
@@ -136,7 +169,7 @@ constexpr FieldSpec kScenario[]{
     {.name = "peds", .shape = FieldShape::ObjectList, .object = &kPedFields,
      .doc = "The peds of the world, in the order the game lists them."},
     {.name = "events", .shape = FieldShape::ObjectList, .object = &kEventFields,
-     .doc = "What happens, in frame order. Each event does exactly one of: move, die, leave, player, game, key, pad."},
+     .doc = "What happens, in frame order. Each event does exactly one of: move, die, leave, player, game, key, pad, edit."},
 };
 
 std::string_view article(std::string_view noun) {

@@ -1,6 +1,14 @@
 #include "sim/tool/scenario_runner.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "input/virtual_keys.h"
 
@@ -75,10 +83,22 @@ ScenarioRunner::ScenarioRunner(const Scenario& scenario, Host& host, bool withKe
     host_.world.player.pedExists = scenario.playerPedExists;
     host_.world.player.active = scenario.playerActive;
     applyGameSwitches(host_.world, scenario.game);
+    // The terminal's own loop paces the interactive mode.
+    realTime_ = withKeys_ && std::ranges::any_of(scenario.events, [](const ScenarioEvent& event) {
+                    return std::holds_alternative<EditFile>(event.action);
+                });
 }
 
 void ScenarioRunner::prepareFrame(int frame) {
     notes_.clear();
+    if (frame == 0) {
+        firstFrame_ = Clock::now();
+    }
+    if (realTime_) {
+        const Clock::time_point due = firstFrame_ + std::chrono::microseconds(1'000'000 * frame / kFramesPerSecond);
+        saveStepsDueBy(due);
+        std::this_thread::sleep_until(due);
+    }
     for (size_t i = 0; i < scenario_.peds.size(); ++i) {
         if (scenario_.peds[i].appear == frame) {
             handles_[i] = host_.world.addPed(scenario_.peds[i].ped);
@@ -87,7 +107,44 @@ void ScenarioRunner::prepareFrame(int frame) {
     for (; nextEvent_ < scenario_.events.size() && scenario_.events[nextEvent_].frame <= frame; ++nextEvent_) {
         apply(scenario_.events[nextEvent_], frame);
     }
+    saveStepsDueBy(Clock::now());
     advanceGlides(frame);
+}
+
+void ScenarioRunner::startEdit(const EditFile& edit) {
+    const std::filesystem::path path = edit.file;
+    std::string text;
+    if (edit.text) {
+        text = *edit.text;
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+        const size_t at = text.find(edit.from);
+        if (at == std::string::npos) {
+            notes_.push_back(fmt::format("{} does not hold \"{}\": not saved", edit.file, edit.from));
+            return;
+        }
+        text.replace(at, edit.from.size(), edit.to);
+    }
+    std::vector<std::function<void()>> steps = saveSteps(path, std::move(text), edit.save);
+    const Clock::time_point now = Clock::now();
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps_.push_back({now + std::chrono::milliseconds(edit.between) * static_cast<int>(i), std::move(steps[i]),
+                          fmt::format("{} saved {}, step {} of {}", edit.file, nameOf(edit.save), i + 1, steps.size())});
+    }
+}
+
+void ScenarioRunner::saveStepsDueBy(Clock::time_point until) {
+    while (!steps_.empty() && steps_.front().due <= until) {
+        std::this_thread::sleep_until(steps_.front().due);
+        try {
+            steps_.front().save();
+            notes_.push_back(std::move(steps_.front().note));
+        } catch (const std::exception& e) {
+            notes_.push_back(fmt::format("{}: {}", steps_.front().note, e.what()));
+        }
+        steps_.pop_front();
+    }
 }
 
 void ScenarioRunner::apply(const ScenarioEvent& event, int frame) {
@@ -127,6 +184,7 @@ void ScenarioRunner::apply(const ScenarioEvent& event, int frame) {
                            sendPadInput(host_.world.input, input.inputs, input.action);
                        }
                    },
+                   [&](const EditFile& edit) { startEdit(edit); },
                },
                event.action);
 }

@@ -4,6 +4,9 @@
 // the frame. Used by brushwatch-sim and its interactive mode.
 #pragma once
 
+#include <chrono>
+#include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +22,14 @@ public:
     // events are skipped when `withKeys` is false (the terminal drives the menu then).
     ScenarioRunner(const Scenario& scenario, Host& host, bool withKeys = true);
 
-    // Applies everything due before `frame` runs; frames must come in order, each once.
+    // Applies everything due before `frame` runs; frames must come in order,
+    // each once. In a scenario that edits files, it first waits until the
+    // frame is due, saving the edits' steps as they come due meanwhile.
     void prepareFrame(int frame);
+    // Whether the scenario edits files, and so runs in real time (kFramesPerSecond).
+    bool realTime() const { return realTime_; }
+
+    static constexpr int kFramesPerSecond = 30;
     // The notes of the events applied by the last prepareFrame.
     const std::vector<std::string>& notes() const { return notes_; }
     // The world handle of a scenario ped, while it is in the world.
@@ -33,8 +42,19 @@ private:
         int start, over;  // frames
     };
 
+    using Clock = std::chrono::steady_clock;
+    // One step of an editor's save, and when it is due.
+    struct SaveStep {
+        Clock::time_point due;
+        std::function<void()> save;
+        std::string note;
+    };
+
     void apply(const ScenarioEvent& event, int frame);
     void advanceGlides(int frame);
+    void startEdit(const EditFile& edit);
+    // Saves the steps due by `until`, each at its time.
+    void saveStepsDueBy(Clock::time_point until);
 
     const Scenario& scenario_;
     Host& host_;
@@ -43,6 +63,9 @@ private:
     std::vector<std::optional<int32_t>> handles_;
     std::vector<Glide> glides_;
     std::vector<std::string> notes_;
+    bool realTime_ = false;
+    Clock::time_point firstFrame_;
+    std::deque<SaveStep> steps_;  // in the order due
 };
 
 // Sends the messages of one key input through the host's keyboard handler,

@@ -15,11 +15,15 @@
 //                           the game holds the state file's lock, so that the save waits in
 //                           the writer's thread;
 //   unload-while-saving     unloads the plug-in with its script registered, likewise.
+// or, instead of the usual run, editor-saves: saves the settings file the ways
+// editors save, from a thread of its own while the frames run, and checks that
+// the plug-in reads each save once and whole.
 // Each must end the process soon, without a crash. A save under way keeps the
 // plug-in loaded until it is done: then it goes, and the save is in the file.
 // The time each ending took is printed.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -27,11 +31,14 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
+#include "sim/editor_save.h"
 #include "windows/test_host/test_host_api.h"
 
 namespace {
@@ -42,8 +49,11 @@ constexpr uint32_t kEnter = 0x0D;            // selects: rotates the row's filte
 constexpr const char* kStateFile = "Brushwatch/state.ini";
 constexpr const char* kLockFile = "Brushwatch/state.ini.lock";
 constexpr const char* kLogFile = "Brushwatch/log.txt";
+constexpr const char* kSettingsFile = "Brushwatch/Brushwatch.ini";
 // How long the host waits for what the plug-in's writer does on its own thread.
 constexpr std::chrono::seconds kWriterBound{10};
+// How long the host waits for the plug-in to read a save: two looks a second apart, and slack.
+constexpr std::chrono::seconds kReloadBound{5};
 
 int failures = 0;
 
@@ -239,6 +249,101 @@ bool quitAfterSave(const wtest::TestHostApi& host, HMODULE pluginModule, const s
     return true;
 }
 
+// The table of editors' saves: each way an editor saves (sim/editor_save.h)
+// with 0, 10 and 600 ms between its steps, done by a thread of its own while
+// the frames run on the script's fiber, as a player's editor saves while the
+// game runs. Each save binds MENU to another key and is shorter than the file
+// before it, so that a reading of a save in progress shows in its size.
+constexpr uint32_t kF10 = 0x79;
+
+// The settings file whose MENU key is `menuKey`, `padding` bytes of comment longer than the shortest.
+std::string settingsText(const std::string& shipped, uint32_t menuKey, size_t padding) {
+    std::string text = shipped;
+    const std::string shippedMenu = "\nMENU=0x78";  // the line, not a comment that names it
+    text.replace(text.find(shippedMenu), shippedMenu.size(), menuKey == kF9 ? "\nMENU=0x78" : "\nMENU=0x79");
+    return text + "; " + std::string(padding, '-') + "\r\n";
+}
+
+// The settings sizes of the readings the log records from `offset` on; a
+// reading refused counts as 0 bytes.
+std::vector<size_t> readingsSince(size_t offset) {
+    static const std::regex reloaded(R"(\] Reloaded Brushwatch/Brushwatch\.ini \((\d+) bytes\))");
+    std::vector<size_t> sizes;
+    const std::string log = readFile(kLogFile).value_or("");
+    if (offset >= log.size()) {
+        return sizes;
+    }
+    std::istringstream lines(log.substr(offset));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, reloaded)) {
+            sizes.push_back(std::stoul(match[1]));
+        } else if (line.find("Brushwatch kept its settings") != std::string::npos) {
+            sizes.push_back(0);
+        }
+    }
+    return sizes;
+}
+
+void runFramesFor(const wtest::TestHostApi& host, std::chrono::milliseconds span) {
+    const auto until = std::chrono::steady_clock::now() + span;
+    while (std::chrono::steady_clock::now() < until) {
+        host.runFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+bool opensTheMenu(const wtest::TestHostApi& host, uint32_t key) {
+    tapKey(host, key);
+    const bool open = host.drewText("BRUSHWATCH");
+    if (open) {
+        tapKey(host, key);
+    }
+    return open;
+}
+
+void checkEditorSaves(const wtest::TestHostApi& host, const std::string& shipped, size_t saves) {
+    size_t save = 0;
+    for (const sim::SavePattern pattern : sim::allSavePatterns()) {
+        for (const int between : {0, 10, 600}) {
+            ++save;
+            const uint32_t menuKey = save % 2 == 1 ? kF10 : kF9;
+            const std::string text = settingsText(shipped, menuKey, (saves - save) * 16);
+            const size_t logOffset = readFile(kLogFile).value_or("").size();
+            std::thread editor([&text, pattern, between] {
+                for (const auto& step : sim::saveSteps(kSettingsFile, text, pattern)) {
+                    step();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(between));
+                }
+            });
+            const auto began = std::chrono::steady_clock::now();
+            // The frames run while the editor saves, then until its save is read, and a second more.
+            runFramesFor(host, std::chrono::milliseconds(3 * between));
+            editor.join();
+            within(kReloadBound, [&] {
+                host.runFrame();
+                return !readingsSince(logOffset).empty();
+            });
+            runFramesFor(host, std::chrono::milliseconds(1200));
+            const std::vector<size_t> readings = readingsSince(logOffset);
+            const auto halfRead = std::ranges::count_if(readings, [&text](size_t size) { return size != text.size(); });
+            const bool applied = !readings.empty() && readings.back() == text.size() && opensTheMenu(host, menuKey) &&
+                                 !opensTheMenu(host, menuKey == kF9 ? kF10 : kF9);
+            const std::string cell =
+                std::string(sim::nameOf(pattern)) + ", " + std::to_string(between) + " ms between steps";
+            std::printf("TABLE %-20s %4d ms: %lld readings, %lld half-read, final content applied: %s, %lld ms\n",
+                        std::string(sim::nameOf(pattern)).c_str(), between,
+                        static_cast<long long>(readings.size()), static_cast<long long>(halfRead),
+                        applied ? "yes" : "no",
+                        static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::steady_clock::now() - began)
+                                                   .count()));
+            check(halfRead == 0, cell + ": no reading of a save in progress");
+            check(applied, cell + ": the saved file applies");
+        }
+    }
+}
+
 int run(const wchar_t* hostDll, const std::wstring& plugin, const std::filesystem::path& expectedStateFile,
         std::wstring_view quit) {
     HMODULE hostModule = LoadLibraryW(hostDll);
@@ -269,6 +374,15 @@ int run(const wchar_t* hostDll, const std::wstring& plugin, const std::filesyste
               eventIs(host, 1, "keyboardHandlerRegister", handler) && handler != nullptr,
           "loading registers the script with the module handle, then the keyboard handler");
 
+    if (quit == L"editor-saves") {
+        const std::string shipped = readFile(kSettingsFile).value_or("");
+        const size_t saves = sim::allSavePatterns().size() * 3;
+        // The start reads the longest text; every save after it is shorter.
+        std::ofstream(kSettingsFile, std::ios::binary | std::ios::trunc) << settingsText(shipped, kF9, saves * 16);
+        check(host.runFrame(), "the script runs its first frame on the fiber", host.scriptError());
+        checkEditorSaves(host, shipped, saves);
+        return failures == 0 ? 0 : 1;
+    }
     if (!quit.empty()) {
         check(quitAfterSave(host, pluginModule, plugin, quit), "a known way to quit");
         return failures == 0 ? 0 : 1;

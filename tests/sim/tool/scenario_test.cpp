@@ -8,7 +8,7 @@
 
 namespace {
 
-const sim::ControlKeys kControls{{"MENU", {0x78, true, false, false}}, {"SELECT", {0x0D}}};
+const sim::ControlKeys kScenarioControls{{"MENU", {0x78, true, false, false}}, {"SELECT", {0x0D}}};
 
 TEST(Scenario, ReadsPedsEventsAndKeys) {
     const sim::Scenario scenario = sim::parseScenario(R"({
@@ -27,7 +27,7 @@ TEST(Scenario, ReadsPedsEventsAndKeys) {
             {"frame": 7, "key": "0x25", "action": "release"},
             {"frame": 9, "leave": "hunter", "note": "gone"}
         ]})",
-                                                      "two.json", kControls);
+                                                      "two.json", kScenarioControls);
     EXPECT_EQ(scenario.gameLanguage, 2);
     EXPECT_EQ(scenario.frames, 50);
     EXPECT_FALSE(scenario.playerActive);
@@ -97,7 +97,7 @@ TEST(Scenario, BadScenarioNamesFilePlaceAndProblem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            sim::parseScenario(c.json, "bad.json", kControls);
+            sim::parseScenario(c.json, "bad.json", kScenarioControls);
             ADD_FAILURE() << "accepted";
         } catch (const sim::ScenarioError& e) {
             EXPECT_EQ(e.file(), "bad.json");
@@ -113,7 +113,7 @@ TEST(Scenario, OwnSettingsBindTheKeysOfItsEvents) {
         "settings": ["[CONTROLS]", "ALT_MENU=0x72"],
         "state": "[CATEGORY_RARITY]\nCA_BIRD = 7\n",
         "events": [{"frame": 1, "key": "MENU"}]})",
-                                                      "own.json", kControls);
+                                                      "own.json", kScenarioControls);
     EXPECT_EQ(scenario.settings, "[CONTROLS]\nALT_MENU=0x72\n");
     EXPECT_EQ(scenario.state, "[CATEGORY_RARITY]\nCA_BIRD = 7\n");
     const auto& menu = std::get<sim::KeyInput>(scenario.events[0].action);
@@ -135,7 +135,7 @@ TEST(Scenario, PadEventsPressTheButtonsOfTheActionsTheGamepadSectionBinds) {
             {"frame": 4, "pad": "DPAD_UP"},
             {"frame": 5, "game": {"pauseMenu": true}}
         ]})",
-                                                      "pad.json", kControls);
+                                                      "pad.json", kScenarioControls);
     using Kind = sim::PlayerInput::Kind;
     const sim::PlayerInput lb = *sim::padButtonNamed("LB");
     const sim::PlayerInput rt = *sim::padButtonNamed("RT");
