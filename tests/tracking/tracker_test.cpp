@@ -15,6 +15,7 @@
 #include "tests/support/game_folder.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/recording_persister.h"
+#include "tests/support/state_saver_probe.h"
 #include "tests/tracking/native_hashes.h"
 #include "tracking/tracker.h"
 
@@ -31,6 +32,8 @@ protected:
         host.reset();
         folder.writeMinimalSettings();
         state = std::make_unique<PluginState>();
+        // The start's save logs from the writer's thread; a tick's captured log must not catch it.
+        awaitSaves(state->stateWriter);
         state->animalInfosByType.clear();
     }
 
