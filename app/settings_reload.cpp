@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <spdlog/spdlog.h>
 
 #include "catalogue/info.h"
@@ -135,12 +136,15 @@ std::vector<std::string> swapIn(PluginState& state, SettingsReading& reading) {
     }
     if (reading.language) {
         state.edits.locale = reading.locale;
-        if (renameInfos(state.infos, *reading.language)) {
+        const bool renamed = renameInfos(state.infos, *reading.language);
+        if (renamed) {
             changes.push_back(fmt::format("names from {}", pathForLog(reading.languageFile)));
         }
         // A new locale may order the same names anew.
         rebuildMenus(state);
-        renameBlips(state);
+        if (renamed) {
+            renameBlips(state);
+        }
     }
     if (reading.stateFile != state.edits.stateFileNamed) {
         state.edits.stateFileNamed = reading.stateFile;
@@ -153,14 +157,7 @@ std::vector<std::string> swapIn(PluginState& state, SettingsReading& reading) {
 }
 
 std::string joined(const std::vector<std::string>& changes) {
-    if (changes.empty()) {
-        return "nothing Brushwatch uses changed";
-    }
-    std::string text = changes.front();
-    for (size_t i = 1; i < changes.size(); ++i) {
-        text += ", " + changes[i];
-    }
-    return text;
+    return changes.empty() ? "nothing Brushwatch uses changed" : fmt::format("{}", fmt::join(changes, ", "));
 }
 
 // Swaps in the reading of the frame before.

@@ -31,9 +31,7 @@ void applyLogLevel(const CSimpleIniA& settings, const std::filesystem::path& set
     }
     spdlog::set_level(spdlog::level::info);
     spdlog::flush_on(spdlog::level::info);
-    spdlog::warn("\"logLevel\" in ini file {} is either not present or contains invalid value \"{}\". Using default "
-                 "Info loglevel.",
-                 pathForLog(settingsPath), cutForLog(value));
+    warnOfInvalidLogLevel(settingsPath, value);
 }
 
 std::filesystem::path chooseLanguageFile(const CSimpleIniA& settings) {

@@ -3,6 +3,7 @@
 // IniOptions applies the named level to the logger at start-up.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,3 +14,6 @@
 // none for anything else. A level is logged by spdlog's name for it, so "warn"
 // is logged as "warning".
 std::optional<spdlog::level::level_enum> logLevelFromName(const std::string& value);
+
+// The warning for a logLevel `value` that names no level, after which info applies.
+void warnOfInvalidLogLevel(const std::filesystem::path& settingsPath, const std::string& value);

@@ -32,16 +32,6 @@ SettingsRead refused(const std::filesystem::path& file, int line, std::string pr
     return read;
 }
 
-// Start-up's warning for a missing or invalid level, which then falls back to info.
-void warnAboutLogLevel(const CSimpleIniA& settings, const std::filesystem::path& settingsPath,
-                       const std::optional<spdlog::level::level_enum>& level) {
-    if (!level) {
-        spdlog::warn("\"logLevel\" in ini file {} is either not present or contains invalid value \"{}\". Using "
-                     "default Info loglevel.",
-                     pathForLog(settingsPath), cutForLog(settings.GetValue(kGeneral, "logLevel", "")));
-    }
-}
-
 }  // namespace
 
 SettingsRead readSettings(const std::filesystem::path& settingsPath, const std::filesystem::path& detectedLanguage,
@@ -54,8 +44,11 @@ SettingsRead readSettings(const std::filesystem::path& settingsPath, const std::
     }
     SettingsReading reading;
     reading.settingsBytes = settingsText.size();
-    reading.logLevel = logLevelFromName(settings.GetValue(kGeneral, "logLevel", ""));
-    warnAboutLogLevel(settings, settingsPath, reading.logLevel);
+    const std::string level = settings.GetValue(kGeneral, "logLevel", "");
+    reading.logLevel = logLevelFromName(level);
+    if (!reading.logLevel) {
+        warnOfInvalidLogLevel(settingsPath, level);  // as start-up warns, which then falls back to info
+    }
     const IniScan scan = scanIni(settingsText);
     for (const UnknownSettingsName& unknown : unknownSettingsNames(scan)) {
         spdlog::warn("{}", messageOf(unknown, settingsPath));

@@ -5,6 +5,7 @@
 
 #include "catalogue/quality_filter.h"
 #include "files/ini_integer.h"
+#include "statefile/state_file.h"
 
 namespace {
 
@@ -95,8 +96,7 @@ std::string FilterLedger::dueText() const {
         for (const std::size_t place : due_) {
             const Entry& entry = entries_[place];
             if (entry.firstRecord == firstRecords) {
-                text += (text.empty() ? "" : "; ") + std::string(entry.section) + "/" + entry.key + " = " +
-                        std::to_string(entry.value);
+                text += (text.empty() ? "" : "; ") + entryText(entry.section, entry.key, entry.value);
             }
         }
     }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "statefile/state_file.h"
+
 void PendingChanges::add(std::vector<FilterChange>&& changes) {
     if (changes_.empty()) {
         // The usual case, the thread having taken the last ones: nothing to
@@ -54,8 +56,7 @@ void PendingChanges::put(FilterChange&& change) {
 std::string describe(const std::vector<FilterChange>& changes) {
     std::string text;
     for (const FilterChange& change : changes) {
-        text += (text.empty() ? "" : "; ") + std::string(change.section) + "/" + change.key + " = " +
-                std::to_string(change.value);
+        text += (text.empty() ? "" : "; ") + entryText(change.section, change.key, change.value);
     }
     return text;
 }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "catalogue/quality_filter.h"
 #include "files/ini_file.h"
@@ -22,6 +24,11 @@ inline constexpr int64_t kAnimalFilterDefault = 4;  // quality 2 and above
 // The most characters the writer adds to the state file's path for a file of
 // its own: ".<process id>-<number>.tmp", at most 10 and 15 digits.
 inline constexpr std::size_t kLongestStateSuffix = 31;
+
+// An entry as the log names it in a list of filters: "ANIMAL_RARITY/3717489108 = 6".
+inline std::string entryText(std::string_view section, std::string_view key, int64_t value) {
+    return std::string(section) + "/" + std::string(key) + " = " + std::to_string(value);
+}
 
 // An empty state document: narrow text, one value per key, single-line values.
 inline CSimpleIniA makeStateDocument() {
